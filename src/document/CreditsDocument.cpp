@@ -1,0 +1,144 @@
+#include "CreditsDocument.h"
+
+#include "Errors.h"
+
+CreditsDocument::CreditsDocument(QObject *parent)
+    : QObject(parent), m_root(new CreditsNode(this, nullptr, QString()))
+{
+}
+
+CreditsDocument::~CreditsDocument() = default;
+
+void CreditsDocument::setTitel1(const QString &text)
+{
+    if (text == m_titel1)
+        return;
+    m_titel1 = text;
+    emit titel1Changed();
+}
+
+void CreditsDocument::setTitel2(const QString &text)
+{
+    if (text == m_titel2)
+        return;
+    m_titel2 = text;
+    emit titel2Changed();
+}
+
+CreditsNode *CreditsDocument::GetNodeFromIndex(int index) const
+{
+    if (index < 0 || index >= m_count)
+        throw ETreeViewError(QStringLiteral("Ungültiger Index"));
+
+    CreditsNode *node = nullptr;
+    if (m_lastNode && index == m_lastIndex) {
+        node = m_lastNode;
+    } else if (m_lastNode && index == m_lastIndex + 1) {
+        node = m_lastNode->nextInDisplayOrder();
+    } else if (m_lastNode && index == m_lastIndex - 1) {
+        node = m_lastNode->previousInDisplayOrder();
+    } else {
+        // Descend by subtree sizes: a whole section is skipped in one step.
+        int remaining = index;
+        const CreditsNode *parent = m_root.get();
+        for (;;) {
+            int row = 0;
+            for (;; ++row) {
+                const int size = parent->child(row)->subtreeSize();
+                if (remaining < size)
+                    break;
+                remaining -= size;
+            }
+            node = parent->child(row);
+            if (remaining == 0)
+                break;
+            --remaining; // step past the node itself into its children
+            parent = node;
+        }
+    }
+    m_lastNode = node;
+    m_lastIndex = index;
+    return node;
+}
+
+CreditsNode *CreditsDocument::Add(CreditsNode *, const QString &text)
+{
+    return insertNode(m_root.get(), text);
+}
+
+CreditsNode *CreditsDocument::AddChild(CreditsNode *parent, const QString &text)
+{
+    return insertNode(parent ? parent : m_root.get(), text);
+}
+
+CreditsNode *CreditsDocument::insertNode(CreditsNode *parent, const QString &text)
+{
+    const int row = parent->childCount();
+    forgetLookup();
+    emit nodesAboutToBeInserted(publicParent(parent), row, row);
+    CreditsNode *node =
+        parent->insertChild(row, std::unique_ptr<CreditsNode>(new CreditsNode(this, parent, text)));
+    ++m_count;
+    emit nodesInserted(publicParent(parent), row, row);
+    return node;
+}
+
+void CreditsDocument::Delete(CreditsNode *node)
+{
+    emitDeletionNotices(node);
+    CreditsNode *parent = node->m_parent;
+    const int row = node->m_row;
+    forgetLookup();
+    emit nodesAboutToBeRemoved(publicParent(parent), row, row);
+    m_count -= node->subtreeSize();
+    parent->takeChild(row);
+    forgetLookup();
+    emit nodesRemoved(publicParent(parent), row, row);
+}
+
+void CreditsDocument::Clear()
+{
+    for (int row = 0; row < m_root->childCount(); ++row)
+        emitDeletionNotices(m_root->child(row));
+    forgetLookup();
+    emit aboutToBeCleared();
+    m_root->m_children.clear();
+    m_count = 0;
+    forgetLookup();
+    emit cleared();
+}
+
+void CreditsDocument::emitDeletionNotices(CreditsNode *node)
+{
+    emit deletion(node);
+    for (int row = 0; row < node->childCount(); ++row)
+        emitDeletionNotices(node->child(row));
+}
+
+void CreditsDocument::move(CreditsNode *node, CreditsNode *destination)
+{
+    if (destination == node || destination->isDescendantOf(node))
+        return;
+    CreditsNode *newParent = destination->m_parent;
+    const int destinationRow = destination->m_row;
+    if (newParent == node->m_parent && destinationRow == node->m_row + 1)
+        return; // already directly before the destination
+
+    forgetLookup();
+    emit nodeAboutToBeMoved(node, publicParent(newParent), destinationRow);
+    CreditsNode *oldParent = node->m_parent;
+    const int oldRow = node->m_row;
+    std::unique_ptr<CreditsNode> moving = oldParent->takeChild(oldRow);
+    const int insertRow =
+        (oldParent == newParent && oldRow < destinationRow) ? destinationRow - 1 : destinationRow;
+    newParent->insertChild(insertRow, std::move(moving));
+    forgetLookup();
+    emit nodeMoved(node);
+    if (newParent != m_root.get())
+        newParent->Expand(false);
+}
+
+CreditsNode *CreditsDocument::publicParent(CreditsNode *internalParent) const
+{
+    return internalParent == m_root.get() ? nullptr : internalParent;
+}

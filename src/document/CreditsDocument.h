@@ -1,0 +1,88 @@
+#pragma once
+
+#include "CreditsNode.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// The credits being edited: two titles and the two-level list of sections and entries, walked
+// by absolute index in display order (each section followed by its entries).
+//
+// Two kinds of notification leave the document. The ones the editor renders on mirror the
+// original tree control: title changes, deletion notices (the node first, while it is still in
+// the list, then each descendant) and expansion. The structural ones (about-to/done pairs for
+// insertion, removal, moves and resets, and text changes) let an item model mirror every
+// change without keeping a copy of the data.
+class CreditsDocument : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString kDefaultTitel1 = QStringLiteral("Sternensaga - Noch ne Kopie");
+    static inline const QString kDefaultTitel2 = QStringLiteral("Credits");
+
+    explicit CreditsDocument(QObject *parent = nullptr);
+    ~CreditsDocument() override;
+
+    const QString &Titel1() const { return m_titel1; }
+    const QString &Titel2() const { return m_titel2; }
+    void setTitel1(const QString &text);
+    void setTitel2(const QString &text);
+
+    // Number of nodes of all levels.
+    int Count() const { return m_count; }
+    // The node at an absolute index; throws ETreeViewError "Ungültiger Index" outside the list.
+    CreditsNode *GetNodeFromIndex(int index) const;
+    // Appends a new section at the end of the top level. The sibling is accepted for the
+    // original interface's sake; a new node always goes after the last node of its level.
+    CreditsNode *Add(CreditsNode *sibling, const QString &text);
+    // Appends a new node as the last child of parent.
+    CreditsNode *AddChild(CreditsNode *parent, const QString &text);
+    // Removes the node together with all its descendants.
+    void Delete(CreditsNode *node);
+    void Clear();
+
+    int topLevelCount() const { return m_root->childCount(); }
+    CreditsNode *topLevelNode(int row) const { return m_root->child(row); }
+    // The invisible parent of all sections; never handed out by Parent().
+    const CreditsNode *root() const { return m_root.get(); }
+
+signals:
+    void titel1Changed();
+    void titel2Changed();
+    // A node is being removed; sent before anything is removed.
+    void deletion(CreditsNode *node);
+    void expanded(CreditsNode *node);
+
+    // parent is nullptr for the top level.
+    void nodesAboutToBeInserted(CreditsNode *parent, int first, int last);
+    void nodesInserted(CreditsNode *parent, int first, int last);
+    void nodesAboutToBeRemoved(CreditsNode *parent, int first, int last);
+    void nodesRemoved(CreditsNode *parent, int first, int last);
+    // destinationRow counts the destination's children before the move.
+    void nodeAboutToBeMoved(CreditsNode *node, CreditsNode *destinationParent,
+                            int destinationRow);
+    void nodeMoved(CreditsNode *node);
+    void aboutToBeCleared();
+    void cleared();
+    void textChanged(CreditsNode *node);
+
+private:
+    friend class CreditsNode;
+
+    CreditsNode *insertNode(CreditsNode *parent, const QString &text);
+    void move(CreditsNode *node, CreditsNode *destination);
+    void emitDeletionNotices(CreditsNode *node);
+    void forgetLookup() const { m_lastNode = nullptr; }
+    CreditsNode *publicParent(CreditsNode *internalParent) const;
+
+    QString m_titel1 = kDefaultTitel1;
+    QString m_titel2 = kDefaultTitel2;
+    std::unique_ptr<CreditsNode> m_root;
+    int m_count = 0;
+
+    // The last lookup, so that walking by ascending index costs one step per node.
+    mutable CreditsNode *m_lastNode = nullptr;
+    mutable int m_lastIndex = -1;
+};

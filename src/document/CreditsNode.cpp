@@ -1,0 +1,123 @@
+#include "CreditsNode.h"
+
+#include "CreditsDocument.h"
+
+CreditsNode::CreditsNode(CreditsDocument *document, CreditsNode *parent, QString text)
+    : m_document(document), m_parent(parent), m_text(std::move(text))
+{
+}
+
+void CreditsNode::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    emit m_document->textChanged(this);
+}
+
+int CreditsNode::Level() const
+{
+    int level = -1;
+    for (const CreditsNode *ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
+        ++level;
+    return level;
+}
+
+CreditsNode *CreditsNode::Parent() const { return m_document->publicParent(m_parent); }
+
+int CreditsNode::AbsoluteIndex() const
+{
+    int index = 0;
+    for (const CreditsNode *node = this; node->m_parent; node = node->m_parent) {
+        const CreditsNode *parent = node->m_parent;
+        for (int row = 0; row < node->m_row; ++row)
+            index += parent->child(row)->subtreeSize();
+        if (parent->m_parent)
+            ++index; // the parent itself comes before its children
+    }
+    return index;
+}
+
+int CreditsNode::subtreeSize() const
+{
+    int size = 1;
+    for (const auto &child : m_children)
+        size += child->subtreeSize();
+    return size;
+}
+
+bool CreditsNode::isDescendantOf(const CreditsNode *ancestor) const
+{
+    for (const CreditsNode *node = m_parent; node; node = node->m_parent) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
+void CreditsNode::MoveTo(CreditsNode *destination, NodeAttachMode)
+{
+    m_document->move(this, destination);
+}
+
+void CreditsNode::Expand(bool recurse)
+{
+    m_expanded = true;
+    emit m_document->expanded(this);
+    if (recurse) {
+        for (const auto &child : m_children)
+            child->Expand(true);
+    }
+}
+
+CreditsNode *CreditsNode::insertChild(int row, std::unique_ptr<CreditsNode> node)
+{
+    node->m_parent = this;
+    CreditsNode *inserted = node.get();
+    m_children.insert(m_children.begin() + row, std::move(node));
+    renumberChildrenFrom(row);
+    return inserted;
+}
+
+std::unique_ptr<CreditsNode> CreditsNode::takeChild(int row)
+{
+    std::unique_ptr<CreditsNode> node = std::move(m_children[std::size_t(row)]);
+    m_children.erase(m_children.begin() + row);
+    renumberChildrenFrom(row);
+    node->m_parent = nullptr;
+    return node;
+}
+
+void CreditsNode::renumberChildrenFrom(int row)
+{
+    for (int i = row; i < childCount(); ++i)
+        m_children[std::size_t(i)]->m_row = i;
+}
+
+CreditsNode *CreditsNode::nextInDisplayOrder() const
+{
+    if (!m_children.empty())
+        return m_children.front().get();
+    for (const CreditsNode *node = this; node->m_parent; node = node->m_parent) {
+        if (node->m_row + 1 < node->m_parent->childCount())
+            return node->m_parent->child(node->m_row + 1);
+    }
+    return nullptr;
+}
+
+CreditsNode *CreditsNode::previousInDisplayOrder() const
+{
+    if (!m_parent)
+        return nullptr;
+    if (m_row > 0)
+        return m_parent->child(m_row - 1)->lastDescendant();
+    return m_parent->m_parent ? m_parent : nullptr;
+}
+
+CreditsNode *CreditsNode::lastDescendant()
+{
+    CreditsNode *node = this;
+    while (!node->m_children.empty())
+        node = node->m_children.back().get();
+    return node;
+}

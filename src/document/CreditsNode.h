@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CreditsDocument;
+
+enum NodeAttachMode { naInsert };
+
+// One line of the credits list: a section (level 0) or one of its entries (level 1). The text
+// keeps any script prefix as typed; only the render pass interprets it.
+class CreditsNode {
+public:
+    const QString &Text() const { return m_text; }
+    void setText(const QString &text);
+
+    // Number of ancestors: 0 for a section, 1 for an entry.
+    int Level() const;
+    // The owning section, or nullptr for a section.
+    CreditsNode *Parent() const;
+    bool HasChildren() const { return !m_children.empty(); }
+    // Position among the siblings, from 0.
+    int Index() const { return m_row; }
+    // Position in display order over the whole list, from 0.
+    int AbsoluteIndex() const;
+
+    int childCount() const { return int(m_children.size()); }
+    CreditsNode *child(int row) const { return m_children[std::size_t(row)].get(); }
+
+    // Moves the node with its descendants directly before destination, as a child of the
+    // destination's parent. The node takes the level of its new place.
+    void MoveTo(CreditsNode *destination, NodeAttachMode mode);
+    void Expand(bool recurse);
+    bool expanded() const { return m_expanded; }
+
+    bool isDescendantOf(const CreditsNode *ancestor) const;
+    // Number of nodes in this subtree, the node itself included.
+    int subtreeSize() const;
+
+private:
+    friend class CreditsDocument;
+    CreditsNode(CreditsDocument *document, CreditsNode *parent, QString text);
+
+    CreditsNode *insertChild(int row, std::unique_ptr<CreditsNode> node);
+    std::unique_ptr<CreditsNode> takeChild(int row);
+    void renumberChildrenFrom(int row);
+    // Pre-order neighbours within the document; nullptr past either end.
+    CreditsNode *nextInDisplayOrder() const;
+    CreditsNode *previousInDisplayOrder() const;
+    CreditsNode *lastDescendant();
+
+    CreditsDocument *m_document;
+    CreditsNode *m_parent; // the document's invisible root for sections
+    QString m_text;
+    std::vector<std::unique_ptr<CreditsNode>> m_children;
+    int m_row = 0;
+    bool m_expanded = false;
+};

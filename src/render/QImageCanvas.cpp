@@ -1,0 +1,128 @@
+#include "QImageCanvas.h"
+
+#include "QtFont.h"
+
+#include <cstring>
+
+namespace {
+
+// The dash of the original 1-pixel dashed pen: 18 pixels on, 6 off.
+const QList<qreal> kDashPattern = {18, 6};
+
+} // namespace
+
+QImageCanvas::QImageCanvas(int width, int height)
+    : m_image(width, height, QImage::Format_RGB32)
+{
+    m_image.fill(Qt::black);
+    m_pen.setWidth(0);
+}
+
+QImageCanvas::~QImageCanvas() = default;
+
+QPainter &QImageCanvas::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        // Text smoothing is switched off per font; shapes stay aliased too.
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+        m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+    }
+    return *m_painter;
+}
+
+void QImageCanvas::endPainting() { m_painter.reset(); }
+
+const QImage &QImageCanvas::image()
+{
+    endPainting();
+    return m_image;
+}
+
+void QImageCanvas::assignFont(const CreditsFont &font)
+{
+    if (font == m_font && m_current)
+        return;
+    m_font = font;
+    m_current = nullptr;
+}
+
+void QImageCanvas::setFontSize(int points)
+{
+    CreditsFont font = m_font;
+    font.setSize(points);
+    assignFont(font);
+}
+
+const QImageCanvas::PreparedFont &QImageCanvas::prepared()
+{
+    if (m_current)
+        return *m_current;
+    for (const auto &candidate : m_preparedFonts) {
+        if (candidate->font == m_font) {
+            m_current = candidate.get();
+            return *m_current;
+        }
+    }
+    const QFont qfont = toQFont(m_font);
+    const QFontMetrics metrics(qfont);
+    m_preparedFonts.push_back(std::make_unique<PreparedFont>(
+        PreparedFont{m_font, qfont, metrics, metrics.ascent(), metrics.ascent() + metrics.descent()}));
+    m_current = m_preparedFonts.back().get();
+    return *m_current;
+}
+
+void QImageCanvas::setPen(const QColor &color, PenStyle style)
+{
+    m_pen = QPen(color, 0, style == PenStyle::Dash ? Qt::CustomDashLine : Qt::SolidLine);
+    if (style == PenStyle::Dash)
+        m_pen.setDashPattern(kDashPattern);
+}
+
+void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    QPainter &p = painter();
+    if (m_brush)
+        p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), *m_brush);
+    p.setPen(m_pen);
+    p.setBrush(Qt::NoBrush);
+    // A 1-pixel outline of a QRect covers one column and row more than its size says.
+    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void QImageCanvas::TextOut(int x, int y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const PreparedFont &font = prepared();
+    QPainter &p = painter();
+    p.setFont(font.qfont);
+    if (m_brush)
+        p.fillRect(QRect(x, y, font.metrics.horizontalAdvance(text), font.cellHeight), *m_brush);
+    p.setPen(m_font.color);
+    p.drawText(QPoint(x, y + font.ascent), text);
+}
+
+int QImageCanvas::TextWidth(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    return prepared().metrics.horizontalAdvance(text);
+}
+
+int QImageCanvas::TextHeight(const QString &) { return prepared().cellHeight; }
+
+void QImageCanvas::setPictureHeight(int rows)
+{
+    if (rows == m_image.height())
+        return;
+    endPainting();
+    QImage resized(m_image.width(), rows, m_image.format());
+    resized.fill(Qt::black);
+    const int kept = std::min(rows, m_image.height());
+    for (int row = 0; row < kept; ++row)
+        std::memcpy(resized.scanLine(row), m_image.constScanLine(row), std::size_t(m_image.bytesPerLine()));
+    m_image = std::move(resized);
+}

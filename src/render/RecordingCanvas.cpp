@@ -1,0 +1,32 @@
+#include "RecordingCanvas.h"
+
+void RecordingCanvas::setPen(const QColor &color, PenStyle style)
+{
+    m_pen = color;
+    m_penStyle = style;
+}
+
+void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    m_rectangles.append({QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_penStyle, m_brush});
+}
+
+void RecordingCanvas::TextOut(int x, int y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_texts.append({text, x, y, TextWidth(text), TextHeight(text), m_font});
+}
+
+int RecordingCanvas::TextWidth(const QString &text)
+{
+    return int(text.size()) * charWidth(m_font);
+}
+
+int RecordingCanvas::TextHeight(const QString &) { return cellHeight(m_font); }
+
+void RecordingCanvas::clearRecords()
+{
+    m_texts.clear();
+    m_rectangles.clear();
+}

@@ -1,0 +1,215 @@
+#include "RenderPass.h"
+
+#include "Canvas.h"
+#include "CreditsDocument.h"
+#include "FontSet.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPictureCentre = 150;
+constexpr int kSecondTitleTop = 25;
+constexpr int kFirstLineY = 70;
+constexpr int kSectionAdvance = 80;
+constexpr int kEntryAdvance = 30;
+constexpr int kSmallEntryAdvance = 23;
+constexpr int kAlsPullUp = 20;
+constexpr int kEmptyEntryPullBack = 10;
+constexpr int kSmallEmptyEntryPullBack = 7;
+constexpr int kOverlongSplitDrop = 30;
+constexpr int kSplitEntryGap = 20;
+constexpr int kEmptyListHeight = 30;
+constexpr int kFooterGap = 10;
+constexpr int kSmallEntryPoints = 15;
+constexpr int kFooterPoints = 12;
+
+const QString kAls = QStringLiteral("als");
+const QColor kBlack(0, 0, 0);
+
+int roundUpToBlock(int rows)
+{
+    return (rows + RenderPass::kBlockHeight - 1) / RenderPass::kBlockHeight *
+           RenderPass::kBlockHeight;
+}
+
+} // namespace
+
+RenderPass::RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas,
+                       MessageHandler showMessage)
+    : m_document(document), m_fonts(fonts), m_canvas(canvas),
+      m_showMessage(std::move(showMessage))
+{
+}
+
+std::optional<int> RenderPass::CompileClick()
+{
+    if (Closing)
+        return std::nullopt;
+
+    m_prefix = ScriptPrefixState();
+    m_prevLeft = m_prevRight = m_prevCentre = 0;
+    clearPicture();
+
+    drawTitle(1, m_document.Titel1(), 0);
+    drawTitle(2, m_document.Titel2(), kSecondTitleTop);
+
+    m_lineY = kFirstLineY;
+    const int count = m_document.Count();
+    for (int index = 0; index < count; ++index)
+        renderNode(index);
+
+    if (count > 0)
+        m_lineY += m_canvas.TextHeight(m_document.GetNodeFromIndex(count - 1)->Text());
+    else
+        m_lineY += kEmptyListHeight;
+
+    drawFooter();
+
+    // A picture grown by earlier, longer credits shrinks back to what this one needs.
+    m_canvas.setPictureHeight(std::max(kMinimumPictureHeight, roundUpToBlock(m_lineY)));
+    return m_lineY;
+}
+
+void RenderPass::clearPicture()
+{
+    m_canvas.setPen(kBlack, PenStyle::Solid);
+    m_canvas.setBrushColor(kBlack);
+    m_canvas.Rectangle(0, 0, kPictureWidth,
+                       std::max(kMinimumPictureHeight, m_canvas.pictureHeight()));
+    m_canvas.setBrushClear();
+}
+
+void RenderPass::drawTitle(int fontNumber, const QString &title, int y)
+{
+    m_canvas.assignFont(m_fonts.font(fontNumber));
+    if (!title.isEmpty())
+        textOut(kPictureCentre - m_canvas.TextWidth(title) / 2, y, title);
+}
+
+void RenderPass::renderNode(int index)
+{
+    const CreditsNode *node = m_document.GetNodeFromIndex(index);
+    const int level = node->Level();
+    m_prefix.alignMode = 0;
+    QString workingText = node->Text();
+    if (level == 0)
+        m_prefix.smallSection = false;
+
+    parseScriptPrefix(workingText, level, m_prefix,
+                      [this] { m_showMessage(kScriptErrorMessage); });
+
+    if (level == 0) {
+        m_canvas.assignFont(m_fonts.Font3());
+        m_lineY += kSectionAdvance;
+        drawPiece(workingText, PieceKind::Left);
+    } else if (level == 1) {
+        renderEntry(index, std::move(workingText));
+    }
+    // Deeper nodes cannot be made by the editor's rules and are skipped.
+}
+
+void RenderPass::renderEntry(int index, QString workingText)
+{
+    m_canvas.assignFont(m_fonts.Font4());
+    if (m_prefix.smallSection)
+        m_canvas.setFontSize(kSmallEntryPoints);
+
+    const bool followsEntry =
+        m_prefix.smallSection && m_document.GetNodeFromIndex(index - 1)->Level() == 1;
+    m_lineY += followsEntry ? kSmallEntryAdvance : kEntryAdvance;
+
+    if (workingText.startsWith(kAls))
+        m_lineY -= kAlsPullUp;
+
+    if (workingText.isEmpty()) {
+        m_lineY -= m_prefix.smallSection ? kSmallEmptyEntryPullBack : kEmptyEntryPullBack;
+        return;
+    }
+
+    // "Name als Rolle": the name with "als" on the left, the role right-aligned. The search is
+    // case-sensitive and matches inside words too, and the character after "als" is dropped.
+    const qsizetype als = workingText.indexOf(kAls);
+    if (als < 0) {
+        drawPiece(workingText, PieceKind::Right);
+        return;
+    }
+    if (als > 0) {
+        drawPiece(workingText.left(als + kAls.size()), PieceKind::Left);
+        if (m_canvas.TextWidth(workingText) > kPictureWidth)
+            m_lineY += kOverlongSplitDrop;
+    }
+    drawPiece(workingText.mid(als + kAls.size() + 1), PieceKind::Right);
+
+    const int next = index + 1;
+    if (next < m_document.Count() && m_document.GetNodeFromIndex(next)->Level() == 1)
+        m_lineY += kSplitEntryGap;
+}
+
+void RenderPass::drawPiece(const QString &piece, PieceKind kind)
+{
+    const int width = m_canvas.TextWidth(piece);
+    const int mode = m_prefix.alignMode;
+    int x = 0;
+    if (mode == 0 || (mode == 1 && kind == PieceKind::Left) ||
+        (mode == 3 && kind == PieceKind::Right)) {
+        x = kind == PieceKind::Left ? 0 : kPictureWidth - width;
+        textOut(x, m_lineY, piece);
+    } else {
+        x = WriteString(m_prevLeft, m_prevRight, m_prevCentre, m_lineY, mode, piece);
+    }
+    m_prevLeft = x;
+    m_prevRight = x + width;
+    m_prevCentre = x + width / 2;
+}
+
+int RenderPass::WriteString(int prevLeft, int prevRight, int prevCentre, int y, int mode,
+                            const QString &text)
+{
+    const int width = m_canvas.TextWidth(text);
+    int x = 0;
+    switch (mode) {
+    case 1:
+        x = 0;
+        break;
+    case 2:
+        x = kPictureCentre - width / 2;
+        break;
+    case 3:
+        x = kPictureWidth - width;
+        break;
+    case 4:
+        x = prevLeft;
+        break;
+    case 5:
+        x = prevRight - width;
+        break;
+    case 6:
+        x = prevCentre - width / 2;
+        break;
+    default:
+        return prevLeft;
+    }
+    textOut(x, y, text);
+    return x;
+}
+
+void RenderPass::drawFooter()
+{
+    m_canvas.assignFont(m_fonts.Font4());
+    m_canvas.setFontSize(kFooterPoints);
+    m_lineY += kFooterGap;
+    textOut(kPictureCentre - m_canvas.TextWidth(kFooter) / 2, m_lineY, kFooter);
+    // The footer's last two words are left out of the measured height, as they always were.
+    m_lineY += m_canvas.TextHeight(QStringLiteral("Credits erstellt mit"));
+}
+
+void RenderPass::textOut(int x, int y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const int bottom = y + m_canvas.TextHeight(text);
+    if (bottom > m_canvas.pictureHeight())
+        m_canvas.setPictureHeight(roundUpToBlock(bottom));
+    m_canvas.TextOut(x, y, text);
+}

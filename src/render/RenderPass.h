@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ScriptPrefix.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class Canvas;
+class CreditsDocument;
+class FontSet;
+
+// Draws the complete credits picture from a document and a font set: black background, the
+// two centred titles, every section and entry in display order with its script commands
+// applied, and the footer line. Every pass redraws everything; nothing is cached between
+// passes.
+class RenderPass {
+public:
+    static constexpr int kPictureWidth = 300;
+    static constexpr int kMinimumPictureHeight = 10000;
+    static constexpr int kBlockHeight = 400;
+    static inline const QString kFooter = QStringLiteral("Credits erstellt mit Rollbild 2000");
+
+    using MessageHandler = std::function<void(const QString &message)>;
+
+    RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas,
+               MessageHandler showMessage);
+
+    // While set, a pass returns at once and draws nothing (the editor is closing).
+    bool Closing = false;
+
+    // Runs one pass. Returns the used height (the scroll range of the preview), or nothing
+    // while Closing is set. The picture keeps at least kMinimumPictureHeight rows and grows in
+    // whole blocks to hold everything drawn.
+    std::optional<int> CompileClick();
+
+    // Draws text at y and at the x that mode (1 to 6) chooses relative to the picture or to
+    // the previous line; returns that x. Any other mode draws nothing and returns prevLeft.
+    int WriteString(int prevLeft, int prevRight, int prevCentre, int y, int mode,
+                    const QString &text);
+
+private:
+    enum class PieceKind { Left, Right };
+
+    void clearPicture();
+    void drawTitle(int fontNumber, const QString &title, int y);
+    void renderNode(int index);
+    void renderEntry(int index, QString workingText);
+    void drawPiece(const QString &piece, PieceKind kind);
+    void drawFooter();
+    // TextOut that first grows the picture in whole blocks to hold the text cell.
+    void textOut(int x, int y, const QString &text);
+
+    const CreditsDocument &m_document;
+    const FontSet &m_fonts;
+    Canvas &m_canvas;
+    MessageHandler m_showMessage;
+
+    // State of the pass being run.
+    int m_lineY = 0;
+    int m_prevLeft = 0;
+    int m_prevRight = 0;
+    int m_prevCentre = 0;
+    ScriptPrefixState m_prefix;
+};

@@ -1,0 +1,52 @@
+#include "ScriptPrefix.h"
+
+namespace {
+
+constexpr QChar kBackslash = QLatin1Char('\\');
+
+QChar firstChar(const QString &text) { return text.isEmpty() ? QChar() : text.front(); }
+
+// The caret commands align to the previous line; returns 0 for an unknown one.
+int caretAlignMode(QChar command)
+{
+    if (command == QLatin1Char('<'))
+        return 4;
+    if (command == QLatin1Char('>'))
+        return 5;
+    if (command == QLatin1Char('x'))
+        return 6;
+    return 0;
+}
+
+} // namespace
+
+void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
+                       const std::function<void()> &reportError)
+{
+    while (firstChar(text) == kBackslash) {
+        text.remove(0, 1);
+        const QChar command = firstChar(text);
+        if (command == QLatin1Char('<')) {
+            state.alignMode = 1;
+        } else if (command == QLatin1Char('x')) {
+            state.alignMode = 2;
+        } else if (command == QLatin1Char('>')) {
+            state.alignMode = 3;
+        } else if (command == QLatin1Char('^')) {
+            text.remove(0, 1);
+            const int mode = caretAlignMode(firstChar(text));
+            if (mode != 0)
+                state.alignMode = mode;
+            else
+                reportError();
+        } else if (command == QLatin1Char('k')) {
+            if (level == 0)
+                state.smallSection = true;
+        } else {
+            reportError();
+        }
+        // The command character and the space after it; when the space is missing, the first
+        // character of the text goes instead.
+        text.remove(0, 2);
+    }
+}

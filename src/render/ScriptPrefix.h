@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// What the script commands at the start of a node's text ask for.
+struct ScriptPrefixState {
+    // 0 default placement; 1 left, 2 centre, 3 right on the picture; 4 left, 5 right,
+    // 6 centre on the previous line.
+    int alignMode = 0;
+    // The current section's entries use the small entry font.
+    bool smallSection = false;
+};
+
+inline const QString kScriptErrorMessage = QStringLiteral("Fehler im Script!");
+
+// Takes the script commands off the front of text, one per leading backslash. Each command
+// removes its own character and the one after it, which should be a space. An unrecognised
+// command calls reportError and parsing goes on.
+void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
+                       const std::function<void()> &reportError);
