@@ -44,7 +44,10 @@ QString decode(QByteArrayView bytes)
     return text;
 }
 
-bool canEncode(QChar ch) { return byteFor(ch) >= 0; }
+bool canEncode(QChar ch)
+{
+    return byteFor(ch) >= 0;
+}
 
 bool canEncode(const QString &text)
 {

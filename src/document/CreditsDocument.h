@@ -61,8 +61,7 @@ signals:
     void nodesAboutToBeRemoved(CreditsNode *parent, int first, int last);
     void nodesRemoved(CreditsNode *parent, int first, int last);
     // destinationRow counts the destination's children before the move.
-    void nodeAboutToBeMoved(CreditsNode *node, CreditsNode *destinationParent,
-                            int destinationRow);
+    void nodeAboutToBeMoved(CreditsNode *node, CreditsNode *destinationParent, int destinationRow);
     void nodeMoved(CreditsNode *node);
     void aboutToBeCleared();
     void cleared();

@@ -23,7 +23,10 @@ int CreditsNode::Level() const
     return level;
 }
 
-CreditsNode *CreditsNode::Parent() const { return m_document->publicParent(m_parent); }
+CreditsNode *CreditsNode::Parent() const
+{
+    return m_document->publicParent(m_parent);
+}
 
 int CreditsNode::AbsoluteIndex() const
 {

@@ -16,6 +16,12 @@ int mulDiv(int number, int numerator, int denominator)
 
 } // namespace
 
-int CreditsFont::size() const { return -mulDiv(height, 72, kPixelsPerInch); }
+int CreditsFont::size() const
+{
+    return -mulDiv(height, 72, kPixelsPerInch);
+}
 
-void CreditsFont::setSize(int points) { height = -mulDiv(points, kPixelsPerInch, 72); }
+void CreditsFont::setSize(int points)
+{
+    height = -mulDiv(points, kPixelsPerInch, 72);
+}

@@ -11,8 +11,7 @@ const QList<qreal> kDashPattern = {18, 6};
 
 } // namespace
 
-QImageCanvas::QImageCanvas(int width, int height)
-    : m_image(width, height, QImage::Format_RGB32)
+QImageCanvas::QImageCanvas(int width, int height) : m_image(width, height, QImage::Format_RGB32)
 {
     m_image.fill(Qt::black);
     m_pen.setWidth(0);
@@ -31,7 +30,10 @@ QPainter &QImageCanvas::painter()
     return *m_painter;
 }
 
-void QImageCanvas::endPainting() { m_painter.reset(); }
+void QImageCanvas::endPainting()
+{
+    m_painter.reset();
+}
 
 const QImage &QImageCanvas::image()
 {
@@ -54,7 +56,7 @@ void QImageCanvas::setFontSize(int points)
     assignFont(font);
 }
 
-const QImageCanvas::PreparedFont &QImageCanvas::prepared()
+QImageCanvas::PreparedFont &QImageCanvas::prepared()
 {
     if (m_current)
         return *m_current;
@@ -66,8 +68,8 @@ const QImageCanvas::PreparedFont &QImageCanvas::prepared()
     }
     const QFont qfont = toQFont(m_font);
     const QFontMetrics metrics(qfont);
-    m_preparedFonts.push_back(std::make_unique<PreparedFont>(
-        PreparedFont{m_font, qfont, metrics, metrics.ascent(), metrics.ascent() + metrics.descent()}));
+    m_preparedFonts.push_back(std::make_unique<PreparedFont>(PreparedFont{
+        m_font, qfont, metrics, metrics.ascent(), metrics.ascent() + metrics.descent(), {}}));
     m_current = m_preparedFonts.back().get();
     return *m_current;
 }
@@ -100,7 +102,7 @@ void QImageCanvas::TextOut(int x, int y, const QString &text)
     QPainter &p = painter();
     p.setFont(font.qfont);
     if (m_brush)
-        p.fillRect(QRect(x, y, font.metrics.horizontalAdvance(text), font.cellHeight), *m_brush);
+        p.fillRect(QRect(x, y, TextWidth(text), font.cellHeight), *m_brush);
     p.setPen(m_font.color);
     p.drawText(QPoint(x, y + font.ascent), text);
 }
@@ -109,10 +111,22 @@ int QImageCanvas::TextWidth(const QString &text)
 {
     if (text.isEmpty())
         return 0;
-    return prepared().metrics.horizontalAdvance(text);
+    // A pass runs after every keystroke and measures the same texts again; shaping them is
+    // the dearest part of measuring.
+    PreparedFont &font = prepared();
+    if (const auto cached = font.widths.constFind(text); cached != font.widths.cend())
+        return *cached;
+    if (font.widths.size() >= kMaxCachedWidths)
+        font.widths.clear();
+    const int width = font.metrics.horizontalAdvance(text);
+    font.widths.insert(text, width);
+    return width;
 }
 
-int QImageCanvas::TextHeight(const QString &) { return prepared().cellHeight; }
+int QImageCanvas::TextHeight(const QString &)
+{
+    return prepared().cellHeight;
+}
 
 void QImageCanvas::setPictureHeight(int rows)
 {
@@ -120,9 +134,11 @@ void QImageCanvas::setPictureHeight(int rows)
         return;
     endPainting();
     QImage resized(m_image.width(), rows, m_image.format());
-    resized.fill(Qt::black);
     const int kept = std::min(rows, m_image.height());
-    for (int row = 0; row < kept; ++row)
-        std::memcpy(resized.scanLine(row), m_image.constScanLine(row), std::size_t(m_image.bytesPerLine()));
+    const auto rowBytes = std::size_t(m_image.bytesPerLine());
+    // Fresh memory is touched once: kept rows are copied, only the new rows are blackened.
+    std::memcpy(resized.bits(), m_image.constBits(), rowBytes * std::size_t(kept));
+    for (int row = kept; row < rows; ++row)
+        std::memset(resized.scanLine(row), 0, rowBytes);
     m_image = std::move(resized);
 }

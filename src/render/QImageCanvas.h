@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -44,18 +45,20 @@ private:
         QFontMetrics metrics;
         int ascent;
         int cellHeight;
+        QHash<QString, int> widths;
     };
+    static constexpr qsizetype kMaxCachedWidths = 100000;
 
     QPainter &painter();
     void endPainting();
-    const PreparedFont &prepared();
+    PreparedFont &prepared();
 
     QImage m_image;
     std::unique_ptr<QPainter> m_painter;
     CreditsFont m_font;
     // Fonts prepared so far; a pass switches between a handful of them for every node.
     std::vector<std::unique_ptr<PreparedFont>> m_preparedFonts;
-    const PreparedFont *m_current = nullptr;
+    PreparedFont *m_current = nullptr;
     QPen m_pen;
     std::optional<QColor> m_brush;
 };

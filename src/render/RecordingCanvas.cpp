@@ -8,7 +8,8 @@ void RecordingCanvas::setPen(const QColor &color, PenStyle style)
 
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    m_rectangles.append({QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_penStyle, m_brush});
+    m_rectangles.append(
+        {QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_penStyle, m_brush});
 }
 
 void RecordingCanvas::TextOut(int x, int y, const QString &text)
@@ -23,7 +24,10 @@ int RecordingCanvas::TextWidth(const QString &text)
     return int(text.size()) * charWidth(m_font);
 }
 
-int RecordingCanvas::TextHeight(const QString &) { return cellHeight(m_font); }
+int RecordingCanvas::TextHeight(const QString &)
+{
+    return cellHeight(m_font);
+}
 
 void RecordingCanvas::clearRecords()
 {

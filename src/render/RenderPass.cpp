@@ -37,8 +37,7 @@ int roundUpToBlock(int rows)
 
 RenderPass::RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas,
                        MessageHandler showMessage)
-    : m_document(document), m_fonts(fonts), m_canvas(canvas),
-      m_showMessage(std::move(showMessage))
+    : m_document(document), m_fonts(fonts), m_canvas(canvas), m_showMessage(std::move(showMessage))
 {
 }
 
@@ -96,8 +95,7 @@ void RenderPass::renderNode(int index)
     if (level == 0)
         m_prefix.smallSection = false;
 
-    parseScriptPrefix(workingText, level, m_prefix,
-                      [this] { m_showMessage(kScriptErrorMessage); });
+    parseScriptPrefix(workingText, level, m_prefix, [this] { m_showMessage(kScriptErrorMessage); });
 
     if (level == 0) {
         m_canvas.assignFont(m_fonts.Font3());
@@ -209,7 +207,9 @@ void RenderPass::textOut(int x, int y, const QString &text)
     if (text.isEmpty())
         return;
     const int bottom = y + m_canvas.TextHeight(text);
+    // Doubling keeps the growth of very long credits linear; the pass trims the picture to
+    // whole blocks at its end.
     if (bottom > m_canvas.pictureHeight())
-        m_canvas.setPictureHeight(roundUpToBlock(bottom));
+        m_canvas.setPictureHeight(std::max(roundUpToBlock(bottom), 2 * m_canvas.pictureHeight()));
     m_canvas.TextOut(x, y, text);
 }

@@ -4,7 +4,10 @@ namespace {
 
 constexpr QChar kBackslash = QLatin1Char('\\');
 
-QChar firstChar(const QString &text) { return text.isEmpty() ? QChar() : text.front(); }
+QChar firstChar(const QString &text)
+{
+    return text.isEmpty() ? QChar() : text.front();
+}
 
 // The caret commands align to the previous line; returns 0 for an unknown one.
 int caretAlignMode(QChar command)

@@ -1,0 +1,114 @@
+#include "BenchDocuments.h"
+#include "CreditsDocument.h"
+#include "FontSet.h"
+#include "QImageCanvas.h"
+#include "QtFont.h"
+#include "RenderPass.h"
+
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+// The Qt canvas, remembering every text a pass draws with its font and place.
+class PieceRecorder : public QImageCanvas {
+public:
+    struct Piece {
+        QString text;
+        QPoint topLeft;
+        CreditsFont font;
+    };
+
+    PieceRecorder() : QImageCanvas(300, 10000) {}
+
+    void TextOut(int x, int y, const QString &text) override
+    {
+        QImageCanvas::TextOut(x, y, text);
+        pieces.push_back({text, QPoint(x, y), font()});
+    }
+
+    std::vector<Piece> pieces;
+};
+
+void ignoreMessage(const QString &) {}
+
+} // namespace
+
+static void BM_FillPicture(benchmark::State &state)
+{
+    QImage picture(300, 10000, QImage::Format_RGB32);
+    for (auto _ : state) {
+        picture.fill(Qt::black);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_FillPicture);
+
+// The raster work a pass cannot avoid: clearing the picture and drawing exactly its pieces,
+// with fonts prepared beforehand and no layout.
+static void BM_DrawTextBaseline(benchmark::State &state)
+{
+    CreditsDocument document;
+    fillTypicalCredits(document, int(state.range(0)));
+    const FontSet fonts;
+    PieceRecorder recorder;
+    RenderPass(document, fonts, recorder, ignoreMessage).CompileClick();
+
+    struct Prepared {
+        QFont font;
+        QColor color;
+        int ascent;
+    };
+    std::vector<std::pair<const PieceRecorder::Piece *, Prepared>> pieces;
+    for (const auto &piece : recorder.pieces) {
+        const QFont font = toQFont(piece.font);
+        pieces.push_back({&piece, {font, piece.font.color, QFontMetrics(font).ascent()}});
+    }
+
+    QImage picture(300, recorder.pictureHeight(), QImage::Format_RGB32);
+    picture.fill(Qt::black); // first touch of the memory, as the pass's canvas had it
+    for (auto _ : state) {
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        for (const auto &[piece, prepared] : pieces) {
+            painter.setFont(prepared.font);
+            painter.setPen(prepared.color);
+            painter.drawText(piece->topLeft + QPoint(0, prepared.ascent), piece->text);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_DrawTextBaseline)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
+
+static void BM_RenderPass(benchmark::State &state)
+{
+    CreditsDocument document;
+    fillTypicalCredits(document, int(state.range(0)));
+    const FontSet fonts;
+    QImageCanvas canvas(300, 10000);
+    RenderPass pass(document, fonts, canvas, ignoreMessage);
+    // The editor's picture exists from its first pass on; every later pass is what the user
+    // waits for after a keystroke.
+    pass.CompileClick();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pass.CompileClick());
+        benchmark::DoNotOptimize(canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_RenderPass)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
+
+static void BM_IndexWalk(benchmark::State &state)
+{
+    CreditsDocument document;
+    fillTypicalCredits(document, int(state.range(0)));
+    for (auto _ : state) {
+        for (int i = 0; i < document.Count(); ++i)
+            benchmark::DoNotOptimize(document.GetNodeFromIndex(i));
+    }
+    state.SetItemsProcessed(state.iterations() * document.Count());
+}
+BENCHMARK(BM_IndexWalk)->Arg(1000)->Arg(10000)->Arg(100000);

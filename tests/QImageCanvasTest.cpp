@@ -1,0 +1,166 @@
+#include "QImageCanvas.h"
+#include "FontSet.h"
+#include "RenderPass.h"
+#include "RenderTestSupport.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The Qt canvas, remembering where the pass put each text.
+class TracingCanvas : public QImageCanvas {
+public:
+    TracingCanvas() : QImageCanvas(300, 10000) {}
+
+    void TextOut(int x, int y, const QString &text) override
+    {
+        QImageCanvas::TextOut(x, y, text);
+        boxes.append({x, y, TextWidth(text), TextHeight(text)});
+    }
+
+    QList<QRect> boxes;
+};
+
+struct RenderedPicture {
+    QImage image;
+    QList<QRect> boxes;
+    int usedHeight;
+};
+
+RenderedPicture render(CreditsDocument &document, const FontSet &fonts = FontSet())
+{
+    TracingCanvas canvas;
+    RenderPass pass(document, fonts, canvas, [](const QString &) {});
+    const int usedHeight = *pass.CompileClick();
+    return {canvas.image(), canvas.boxes, usedHeight};
+}
+
+QRgb rgb(int r, int g, int b)
+{
+    return qRgb(r, g, b);
+}
+
+} // namespace
+
+TEST(QImageCanvas, DrawsUnsmoothedTextInExactFontColoursOnBlack)
+{
+    CreditsDocument document;
+    fillDocument(document, {{0, "Grafik"}, {1, "Jürgen als Charsets"}, {1, "Anna Berger"}});
+    const RenderedPicture picture = render(document);
+
+    ASSERT_EQ(picture.image.width(), 300);
+    ASSERT_EQ(picture.image.height(), 10000);
+    const QSet<QRgb> allowed = {rgb(0, 0, 0), rgb(255, 0, 0), rgb(0, 0, 255)};
+    QSet<QRgb> seen;
+    for (int y = 0; y < picture.image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.image.constScanLine(y));
+        for (int x = 0; x < picture.image.width(); ++x)
+            seen.insert(line[x] | 0xff000000u);
+    }
+    EXPECT_TRUE(seen.contains(rgb(255, 0, 0)));
+    EXPECT_TRUE(seen.contains(rgb(0, 0, 255)));
+    for (QRgb colour : seen)
+        EXPECT_TRUE(allowed.contains(colour)) << std::hex << colour;
+}
+
+TEST(QImageCanvas, TextLandsInsideTheBoxesTheLayoutGave)
+{
+    CreditsDocument document;
+    fillDocument(document, {{0, "Musik"}, {1, "Ben als Komposition"}, {1, "\\x Clara"}});
+    const RenderedPicture picture = render(document);
+    ASSERT_EQ(picture.boxes.size(), 7); // two titles, section, two parts, entry, footer
+
+    // Every coloured pixel belongs to a text box (the second title's underline included), and
+    // every box holds coloured pixels.
+    QList<int> hits(picture.boxes.size(), 0);
+    for (int y = 0; y < picture.usedHeight; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            if ((picture.image.pixel(x, y) & 0xffffff) == 0)
+                continue;
+            bool inside = false;
+            for (int i = 0; i < picture.boxes.size(); ++i) {
+                if (picture.boxes[i].adjusted(-1, 0, 1, 1).contains(x, y)) {
+                    ++hits[i];
+                    inside = true;
+                }
+            }
+            EXPECT_TRUE(inside) << "stray pixel at " << x << ',' << y;
+        }
+    }
+    for (int i = 0; i < hits.size(); ++i)
+        EXPECT_GT(hits[i], 0) << "box " << i << " is empty";
+    // Nothing below the used height.
+    for (int y = picture.usedHeight; y < picture.image.height(); y += 7)
+        EXPECT_EQ(picture.image.pixel(150, y) & 0xffffff, 0u);
+}
+
+TEST(QImageCanvas, MetricsAreWholePixelsAndCellHeightsMatchTheFont)
+{
+    QImageCanvas canvas(300, 400);
+    const FontSet fonts;
+    canvas.assignFont(fonts.Font4());
+    const int cell = canvas.TextHeight(QStringLiteral("Ag"));
+    EXPECT_GE(cell, 24);
+    EXPECT_LE(cell, 30);
+    EXPECT_EQ(canvas.TextHeight(QString()), cell);
+    EXPECT_EQ(canvas.TextWidth(QString()), 0);
+    EXPECT_EQ(canvas.TextWidth(QStringLiteral("AA")), 2 * canvas.TextWidth(QStringLiteral("A")));
+    canvas.setFontSize(12);
+    EXPECT_LT(canvas.TextHeight(QStringLiteral("Ag")), cell);
+    EXPECT_EQ(canvas.font().height, -16);
+}
+
+TEST(QImageCanvas, RectangleCoversColumnsAndRowsUpToButNotIncludingTheEnd)
+{
+    QImageCanvas canvas(300, 400);
+    canvas.setPen(Qt::white, PenStyle::Solid);
+    canvas.setBrushClear();
+    canvas.Rectangle(10, 20, 20, 40);
+    canvas.setPen(Qt::red, PenStyle::Solid);
+    canvas.setBrushColor(Qt::blue);
+    canvas.Rectangle(100, 100, 104, 104);
+    const QImage &image = canvas.image();
+    const QRgb white = rgb(255, 255, 255);
+    EXPECT_EQ(image.pixel(10, 20), white);
+    EXPECT_EQ(image.pixel(19, 39), white);
+    EXPECT_EQ(image.pixel(19, 20), white);
+    EXPECT_EQ(image.pixel(20, 40), rgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(20, 30), rgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(15, 30), rgb(0, 0, 0)) << "a clear brush fills nothing";
+    EXPECT_EQ(image.pixel(100, 100), rgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(101, 101), rgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(103, 103), rgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(104, 104), rgb(0, 0, 0));
+}
+
+TEST(QImageCanvas, DashedFrameLeavesGaps)
+{
+    QImageCanvas canvas(300, 400);
+    canvas.setPen(Qt::white, PenStyle::Dash);
+    canvas.setBrushClear();
+    canvas.Rectangle(0, 0, 300, 400);
+    int lit = 0;
+    for (int x = 0; x < 300; ++x)
+        lit += (canvas.image().pixel(x, 0) & 0xffffff) != 0;
+    EXPECT_GT(lit, 150);
+    EXPECT_LT(lit, 300);
+}
+
+TEST(QImageCanvas, LongCreditsReachTheGrownPicture)
+{
+    CreditsDocument document;
+    for (int i = 0; i < 150; ++i)
+        document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i));
+    const RenderedPicture picture = render(document);
+    EXPECT_EQ(picture.image.height(), (picture.usedHeight + 399) / 400 * 400);
+    EXPECT_GT(picture.image.height(), 10000);
+    const QRect last = picture.boxes[picture.boxes.size() - 2]; // the last section
+    bool drawn = false;
+    for (int y = last.top(); y <= last.bottom() && !drawn; ++y) {
+        for (int x = 0; x < 300 && !drawn; ++x)
+            drawn = (picture.image.pixel(x, y) & 0xffffff) != 0;
+    }
+    EXPECT_TRUE(drawn) << "the last section below row 10000 is missing";
+}
