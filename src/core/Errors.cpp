@@ -37,6 +37,24 @@ EFCreateError::EFCreateError(const QString &fileName, const QString &reason)
 {
 }
 
+namespace {
+
+QString unstorableCharMessage(char32_t character, const QString &text)
+{
+    const QString code =
+        QStringLiteral("%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("Das Zeichen U+%1 im Text \"%2\" kann nicht in der Datei gespeichert "
+                          "werden")
+        .arg(code, text);
+}
+
+} // namespace
+
+EUnstorableCharError::EUnstorableCharError(char32_t character, const QString &text)
+    : AbspannwerkError(unstorableCharMessage(character, text)), m_character(character)
+{
+}
+
 QString userMessage(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

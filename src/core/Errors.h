@@ -42,6 +42,18 @@ public:
     EFCreateError(const QString &fileName, const QString &reason);
 };
 
+// A text holds a character that the credits file cannot keep: one without a byte in the code
+// page, or one whose byte the reader takes as a terminator or as the end of the data.
+class EUnstorableCharError : public AbspannwerkError {
+public:
+    EUnstorableCharError(char32_t character, const QString &text);
+    // The code point, also outside the Basic Multilingual Plane.
+    char32_t character() const { return m_character; }
+
+private:
+    char32_t m_character;
+};
+
 // The text for the application's error box: the message with a full stop appended when
 // its last character sorts after the full stop.
 QString userMessage(const QString &message);

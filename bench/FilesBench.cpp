@@ -1,0 +1,62 @@
+#include "BenchDocuments.h"
+#include "Blocks.h"
+#include "BmpWriter.h"
+#include "CreditsDocument.h"
+#include "CreditsFile.h"
+#include "FontSet.h"
+#include "QImageCanvas.h"
+#include "RenderPass.h"
+
+#include <QBuffer>
+
+#include <benchmark/benchmark.h>
+
+// Reading a credits file into a fresh document, from memory so that the disk does not count.
+static void BM_LoadRba(benchmark::State &state)
+{
+    CreditsDocument source;
+    fillTypicalCredits(source, int(state.range(0)));
+    QByteArray bytes = CreditsFile::toBytes(source);
+    for (auto _ : state) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CreditsDocument document;
+        CreditsFile::read(buffer, document);
+        benchmark::DoNotOptimize(document.Count());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_LoadRba)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+static void BM_SaveRba(benchmark::State &state)
+{
+    CreditsDocument document;
+    fillTypicalCredits(document, int(state.range(0)));
+    qint64 size = 0;
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        CreditsFile::write(document, buffer);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_SaveRba)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One block of a rendered picture, cut out and turned into the bytes of its bitmap file.
+static void BM_ExportBlock(benchmark::State &state)
+{
+    CreditsDocument document;
+    fillTypicalCredits(document, 40);
+    const FontSet fonts;
+    QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
+    RenderPass(document, fonts, canvas, [](const QString &) {}).CompileClick();
+    const QImage picture = canvas.image();
+    for (auto _ : state) {
+        const QByteArray bytes = BmpWriter::toBytes(pictureBlock(picture, 2));
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(BM_ExportBlock)->Unit(benchmark::kMicrosecond);

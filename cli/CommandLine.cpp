@@ -1,0 +1,156 @@
+#include "CommandLine.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+enum class Option { Output, Fonts, Block };
+
+struct CommandRules {
+    QSet<Option> allowed;
+    bool needsOutput = false;
+};
+
+const QHash<QString, CommandRules> &commandRules()
+{
+    static const QHash<QString, CommandRules> rules = {
+        {QStringLiteral("dump"), {{}, false}},
+        {QStringLiteral("build"), {{Option::Output}, true}},
+        {QStringLiteral("fonts"), {{}, false}},
+        {QStringLiteral("layout"), {{Option::Fonts}, false}},
+        {QStringLiteral("render"), {{Option::Fonts, Option::Output}, true}},
+        {QStringLiteral("export"), {{Option::Fonts, Option::Output, Option::Block}, true}},
+    };
+    return rules;
+}
+
+std::optional<Option> optionNamed(const QString &name)
+{
+    if (name == QLatin1String("-o") || name == QLatin1String("--output"))
+        return Option::Output;
+    if (name == QLatin1String("--fonts"))
+        return Option::Fonts;
+    if (name == QLatin1String("--block"))
+        return Option::Block;
+    return std::nullopt;
+}
+
+int parseBlock(const QString &value)
+{
+    bool ok = false;
+    const int block = value.toInt(&ok);
+    if (!ok || block < 1)
+        throw UsageError(
+            QStringLiteral("--block erwartet eine Blocknummer ab 1, nicht \"%1\"").arg(value));
+    return block;
+}
+
+void setOption(Invocation &invocation, Option option, const QString &value)
+{
+    switch (option) {
+    case Option::Output:
+        invocation.output = value;
+        break;
+    case Option::Fonts:
+        invocation.fontsFile = value;
+        break;
+    case Option::Block:
+        invocation.block = parseBlock(value);
+        break;
+    }
+}
+
+void checkRules(const Invocation &invocation, const QHash<Option, QString> &given)
+{
+    const auto rules = commandRules().constFind(invocation.command);
+    if (rules == commandRules().cend())
+        throw UsageError(QStringLiteral("Unbekannter Befehl \"%1\"").arg(invocation.command));
+    if (invocation.input.isEmpty())
+        throw UsageError(QStringLiteral("%1: Eingabedatei fehlt").arg(invocation.command));
+    for (auto option = given.cbegin(); option != given.cend(); ++option) {
+        if (!rules->allowed.contains(option.key()))
+            throw UsageError(QStringLiteral("%1 kennt die Option %2 nicht")
+                                 .arg(invocation.command, option.value()));
+    }
+    if (rules->needsOutput && invocation.output.isEmpty())
+        throw UsageError(QStringLiteral("%1: Ausgabe mit -o fehlt").arg(invocation.command));
+}
+
+} // namespace
+
+Invocation parseCommandLine(const QStringList &arguments)
+{
+    Invocation invocation;
+    QHash<Option, QString> given; // as typed, for the messages
+    QStringList positional;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QString argument = arguments.at(i);
+        if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
+            invocation.help = true;
+            return invocation;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            positional.append(argument);
+            continue;
+        }
+        QString value;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            value = argument.mid(equals + 1);
+            argument.truncate(equals);
+        } else if (i + 1 < arguments.size()) {
+            value = arguments.at(++i);
+        } else {
+            throw UsageError(QStringLiteral("Option %1 erwartet einen Wert").arg(argument));
+        }
+        const std::optional<Option> option = optionNamed(argument);
+        if (!option)
+            throw UsageError(QStringLiteral("Unbekannte Option \"%1\"").arg(argument));
+        setOption(invocation, *option, value);
+        given.insert(*option, argument);
+    }
+    if (positional.isEmpty())
+        throw UsageError(QStringLiteral("Kein Befehl angegeben"));
+    if (positional.size() > 2)
+        throw UsageError(QStringLiteral("Zu viele Dateinamen: \"%1\"").arg(positional.at(2)));
+    invocation.command = positional.at(0);
+    invocation.input = positional.value(1);
+    checkRules(invocation, given);
+    return invocation;
+}
+
+QString helpText()
+{
+    return QStringLiteral(
+        "Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]\n"
+        "\n"
+        "Liest und schreibt Credits-Dateien (.rba) und Schriften-Dateien (.rbs) und erzeugt die\n"
+        "Bilder des Abspanns ohne Fenster.\n"
+        "\n"
+        "Befehle:\n"
+        "  dump CREDITS.rba             Gibt Titel, Abschnitte und Einträge als JSON aus.\n"
+        "  build DOK.json -o CREDITS.rba\n"
+        "                               Schreibt eine Credits-Datei aus JSON (Umkehrung von "
+        "dump).\n"
+        "  fonts SCHRIFTEN.rbs          Gibt die vier Schriften nach dem Laden als JSON aus.\n"
+        "  layout CREDITS.rba [--fonts SCHRIFTEN.rbs]\n"
+        "                               Gibt jedes gezeichnete Textstück mit Lage und Größe,\n"
+        "                               die benutzte Höhe und die Script-Fehler als JSON aus.\n"
+        "  render CREDITS.rba [--fonts SCHRIFTEN.rbs] -o BILD.png\n"
+        "                               Zeichnet das ganze Bild, 300 Pixel breit, bis zum Ende\n"
+        "                               des letzten benutzten 400er-Blocks.\n"
+        "  export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] -o ZIEL\n"
+        "                               Mit --block: schreibt Block N als 8-Bit-Bitmap ZIEL.\n"
+        "                               Ohne: schreibt jeden benutzten Block in den Ordner ZIEL\n"
+        "                               (name01.bmp, name02.bmp, ...) und nennt jede Datei.\n"
+        "\n"
+        "Optionen:\n"
+        "  -o, --output PFAD            Ausgabedatei, bei export ohne --block ein Ordner\n"
+        "  --fonts DATEI                Schriften aus dieser Datei statt der Standardschriften\n"
+        "  --block N                    Nummer des Blocks, ab 1 (Zeilen (N-1)*400 bis N*400-1)\n"
+        "  -h, --help                   Zeigt diese Hilfe\n"
+        "\n"
+        "Rückgabewert: 0 bei Erfolg, 1 bei einem Datei- oder Inhaltsfehler, 2 bei falschem\n"
+        "Aufruf. Fehler stehen auf der Standardfehlerausgabe.\n");
+}

@@ -1,0 +1,128 @@
+#include "Commands.h"
+
+#include "Blocks.h"
+#include "BmpWriter.h"
+#include "CommandLine.h"
+#include "CreditsDocument.h"
+#include "CreditsFile.h"
+#include "CreditsRendering.h"
+#include "DocumentJson.h"
+#include "Errors.h"
+#include "FileAccess.h"
+#include "FileErrors.h"
+#include "FontFile.h"
+#include "FontJson.h"
+#include "FontSet.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+namespace {
+
+FontSet loadFonts(const Invocation &invocation)
+{
+    FontSet fonts;
+    if (!invocation.fontsFile.isEmpty())
+        FontFile::load(invocation.fontsFile, fonts);
+    return fonts;
+}
+
+RenderedCredits renderInput(const Invocation &invocation)
+{
+    CreditsDocument document;
+    CreditsFile::load(invocation.input, document);
+    return renderCredits(document, loadFonts(invocation));
+}
+
+void dump(const Invocation &invocation, QIODevice &out)
+{
+    CreditsDocument document;
+    CreditsFile::load(invocation.input, document);
+    out.write(DocumentJson::toJson(document));
+}
+
+void build(const Invocation &invocation, QIODevice &)
+{
+    CreditsDocument document;
+    DocumentJson::fromJson(FileAccess::openForReading(invocation.input)->readAll(), document);
+    CreditsFile::save(document, invocation.output);
+}
+
+void fonts(const Invocation &invocation, QIODevice &out)
+{
+    FontSet fonts;
+    FontFile::load(invocation.input, fonts);
+    out.write(fontSetToJson(fonts));
+}
+
+void layout(const Invocation &invocation, QIODevice &out)
+{
+    const RenderedCredits rendered = renderInput(invocation);
+    QJsonArray pieces;
+    for (const TracingCanvas::Piece &piece : rendered.pieces) {
+        pieces.append(QJsonObject{{QStringLiteral("text"), piece.text},
+                                  {QStringLiteral("x"), piece.x},
+                                  {QStringLiteral("y"), piece.y},
+                                  {QStringLiteral("width"), piece.width},
+                                  {QStringLiteral("height"), piece.height}});
+    }
+    const QJsonObject trace{
+        {QStringLiteral("pieces"), pieces},
+        {QStringLiteral("usedHeight"), rendered.usedHeight},
+        {QStringLiteral("messages"), QJsonArray::fromStringList(rendered.messages)}};
+    out.write(QJsonDocument(trace).toJson(QJsonDocument::Indented));
+}
+
+void render(const Invocation &invocation, QIODevice &)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(usedBlocks(renderInput(invocation))))
+        throw AbspannwerkError(QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: %1")
+                                   .arg(writer.errorString()));
+    FileAccess::saveBytes(invocation.output, png, [&invocation](int errnoValue) {
+        throw EFCreateError(QFileInfo(invocation.output).absoluteFilePath(),
+                            FileErrors::reasonForErrno(errnoValue));
+    });
+}
+
+void exportBlocks(const Invocation &invocation, QIODevice &out)
+{
+    const RenderedCredits rendered = renderInput(invocation);
+    if (invocation.block) {
+        BmpWriter::save(pictureBlock(rendered.picture, *invocation.block), invocation.output);
+        return;
+    }
+    // A folder that cannot be made shows up as the creation error of its first file.
+    QDir().mkpath(invocation.output);
+    const QString name = QFileInfo(invocation.input).completeBaseName();
+    const QDir folder(invocation.output);
+    for (int block = 1; block <= blockCount(rendered.usedHeight); ++block) {
+        const QString fileName = folder.filePath(
+            QStringLiteral("%1%2.bmp").arg(name).arg(block, 2, 10, QLatin1Char('0')));
+        BmpWriter::save(pictureBlock(rendered.picture, block), fileName);
+        out.write(QFile::encodeName(fileName) + '\n');
+    }
+}
+
+} // namespace
+
+void runCommand(const Invocation &invocation, QIODevice &out)
+{
+    using Command = std::function<void(const Invocation &, QIODevice &)>;
+    static const QHash<QString, Command> commands = {
+        {QStringLiteral("dump"), dump},     {QStringLiteral("build"), build},
+        {QStringLiteral("fonts"), fonts},   {QStringLiteral("layout"), layout},
+        {QStringLiteral("render"), render}, {QStringLiteral("export"), exportBlocks},
+    };
+    commands.value(invocation.command)(invocation, out);
+}

@@ -1,0 +1,24 @@
+#include "CreditsRendering.h"
+
+#include "Blocks.h"
+#include "QImageCanvas.h"
+#include "RenderPass.h"
+
+RenderedCredits renderCredits(const CreditsDocument &document, const FontSet &fonts)
+{
+    QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
+    TracingCanvas tracing(canvas);
+    RenderedCredits rendered;
+    RenderPass pass(document, fonts, tracing,
+                    [&rendered](const QString &message) { rendered.messages.append(message); });
+    rendered.usedHeight = pass.CompileClick().value_or(0);
+    rendered.pieces = tracing.pieces();
+    rendered.picture = canvas.image();
+    return rendered;
+}
+
+QImage usedBlocks(const RenderedCredits &rendered)
+{
+    const int height = blockCount(rendered.usedHeight) * kBlockHeight;
+    return rendered.picture.copy(0, 0, kBlockWidth, height).convertToFormat(QImage::Format_RGB32);
+}

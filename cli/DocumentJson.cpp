@@ -1,0 +1,96 @@
+#include "DocumentJson.h"
+
+#include "CreditsDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString kTitel1 = QStringLiteral("Titel1");
+const QString kTitel2 = QStringLiteral("Titel2");
+const QString kNodes = QStringLiteral("nodes");
+const QString kLevel = QStringLiteral("level");
+const QString kText = QStringLiteral("text");
+
+[[noreturn]] void fail(const QString &message)
+{
+    throw AbspannwerkError(message);
+}
+
+QJsonObject parseObject(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(QStringLiteral("Fehler im JSON bei Zeichen %1").arg(error.offset));
+    if (!parsed.isObject())
+        fail(QStringLiteral(
+            "Das JSON muss ein Objekt mit \"Titel1\", \"Titel2\" und \"nodes\" sein"));
+    return parsed.object();
+}
+
+void readTitle(const QJsonObject &object, const QString &key,
+               void (CreditsDocument::*setTitle)(const QString &), CreditsDocument &document)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return;
+    if (!value.isString())
+        fail(QStringLiteral("\"%1\" muss ein Text sein").arg(key));
+    (document.*setTitle)(value.toString());
+}
+
+void readNodes(const QJsonValue &nodes, CreditsDocument &document)
+{
+    if (nodes.isUndefined())
+        return;
+    if (!nodes.isArray())
+        fail(QStringLiteral("\"nodes\" muss eine Liste sein"));
+    CreditsNode *section = nullptr;
+    const QJsonArray array = nodes.toArray();
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonObject node = array.at(i).toObject();
+        const QJsonValue level = node.value(kLevel);
+        const QJsonValue text = node.value(kText);
+        if (!text.isString())
+            fail(QStringLiteral("Knoten %1: \"text\" muss ein Text sein").arg(i));
+        if (level == QJsonValue(0)) {
+            section = document.Add(nullptr, text.toString());
+        } else if (level == QJsonValue(1)) {
+            if (!section)
+                fail(QStringLiteral("Knoten %1: Eintrag vor dem ersten Abschnitt").arg(i));
+            document.AddChild(section, text.toString());
+        } else {
+            fail(QStringLiteral("Knoten %1: \"level\" muss 0 oder 1 sein").arg(i));
+        }
+    }
+}
+
+} // namespace
+
+namespace DocumentJson {
+
+QByteArray toJson(const CreditsDocument &document)
+{
+    QJsonArray nodes;
+    for (int index = 0; index < document.Count(); ++index) {
+        const CreditsNode *node = document.GetNodeFromIndex(index);
+        nodes.append(QJsonObject{{kLevel, node->Level()}, {kText, node->Text()}});
+    }
+    const QJsonObject object{
+        {kTitel1, document.Titel1()}, {kTitel2, document.Titel2()}, {kNodes, nodes}};
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+void fromJson(const QByteArray &json, CreditsDocument &document)
+{
+    const QJsonObject object = parseObject(json);
+    document.Clear();
+    readTitle(object, kTitel1, &CreditsDocument::setTitel1, document);
+    readTitle(object, kTitel2, &CreditsDocument::setTitel2, document);
+    readNodes(object.value(kNodes), document);
+}
+
+} // namespace DocumentJson

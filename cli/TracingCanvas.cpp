@@ -1,0 +1,8 @@
+#include "TracingCanvas.h"
+
+void TracingCanvas::TextOut(int x, int y, const QString &text)
+{
+    if (!text.isEmpty())
+        m_pieces.append({text, x, y, TextWidth(text), TextHeight(text)});
+    m_target.TextOut(x, y, text);
+}

@@ -1,0 +1,38 @@
+#include "CreditsFile.h"
+#include "DocumentJson.h"
+#include "Errors.h"
+#include "FuzzSupport.h"
+
+#include <QBuffer>
+
+#include <cstdint>
+
+// Any JSON is either refused with a message or gives a document that survives the way back
+// to JSON and, when the file can hold its texts, the way through the credits file.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    CreditsDocument document;
+    try {
+        DocumentJson::fromJson(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),
+                               document);
+    } catch (const AbspannwerkError &) {
+        return 0;
+    }
+
+    CreditsDocument fromDump;
+    DocumentJson::fromJson(DocumentJson::toJson(document), fromDump);
+    require(sameContent(document, fromDump), "dump und build ergeben dasselbe Dokument");
+
+    QByteArray bytes;
+    try {
+        bytes = CreditsFile::toBytes(document);
+    } catch (const EUnstorableCharError &) {
+        return 0;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CreditsDocument loaded;
+    CreditsFile::read(buffer, loaded);
+    require(sameContent(document, loaded), "die Credits-Datei gibt das Dokument zurück");
+    return 0;
+}

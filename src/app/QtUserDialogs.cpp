@@ -1,0 +1,55 @@
+#include "QtUserDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Abspannwerk");
+
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+void QtUserDialogs::showMessage(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::NoIcon, text);
+}
+
+void QtUserDialogs::showError(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::Critical, text);
+}
+
+UserDialogs::Answer QtUserDialogs::askSaveChanges(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("Die Credits wurden geändert. Sollen die Änderungen "
+                                   "gespeichert werden?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtUserDialogs::chooseFile(QWidget *parent, const FileDialog &dialog)
+{
+    QFileDialog fileDialog(parent, dialog.title, QString(), dialog.filter);
+    fileDialog.setAcceptMode(dialog.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+    fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.askBeforeReplacing);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fileDialog.selectedFiles().constFirst();
+}

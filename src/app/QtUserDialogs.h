@@ -1,0 +1,12 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+// The dialogs of the running editor: Qt's message boxes and file dialogs.
+class QtUserDialogs : public UserDialogs {
+public:
+    void showMessage(QWidget *parent, const QString &text) override;
+    void showError(QWidget *parent, const QString &text) override;
+    Answer askSaveChanges(QWidget *parent) override;
+    std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) override;
+};

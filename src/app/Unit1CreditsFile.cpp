@@ -1,0 +1,95 @@
+// "Sichern" and "Laden": the credits file through the file dialogs, and the question about
+// unsaved changes.
+
+#include "Unit1.h"
+
+#include "CreditsFile.h"
+#include "CreditsTreeView.h"
+#include "FileAccess.h"
+#include "FileNames.h"
+#include "UserDialogs.h"
+
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+
+const QString kCreditsFilter = QStringLiteral("Quendels Credits (RBA) (*.rba)");
+const QString kCreditsSuffix = QStringLiteral("rba");
+
+// The dialog adds ".rba" to a name typed without an extension; a name typed with another
+// extension has it replaced, so every credits file ends in ".rba".
+QString withCreditsExtension(const QString &name)
+{
+    if (QFileInfo(name).suffix().compare(kCreditsSuffix, Qt::CaseInsensitive) == 0)
+        return name;
+    return changeFileExt(name, CreditsFile::kExtension);
+}
+
+} // namespace
+
+void TForm1::SaveBtnClick()
+{
+    saveCredits();
+}
+
+bool TForm1::saveCredits()
+{
+    const std::optional<QString> name = m_dialogs.chooseFile(
+        this, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true});
+    if (!name)
+        return false;
+    CreditsFile::save(m_document, withCreditsExtension(*name));
+    m_modification.markSaved();
+    return true;
+}
+
+void TForm1::LoadBtnClick()
+{
+    if (!mayDiscardChanges())
+        return;
+    const std::optional<QString> name = m_dialogs.chooseFile(
+        this, {QStringLiteral("Credits öffnen"), kCreditsFilter, QString(), false});
+    if (!name)
+        return;
+    // Opened before the list is cleared, so a file that cannot be opened loses nothing.
+    const std::unique_ptr<QFile> file = FileAccess::openForReading(*name);
+    std::exception_ptr readError;
+    try {
+        CreditsFile::read(*file, m_document);
+    } catch (...) {
+        readError = std::current_exception();
+    }
+    file->close();
+    finishLoading();
+    if (readError)
+        std::rethrow_exception(readError);
+}
+
+void TForm1::finishLoading()
+{
+    // What was read stays, also after a read error; the credits now match the file so far.
+    m_modification.markSaved();
+    if (m_document.Count() > 0) {
+        CanDelete = true;
+        m_treeView1->setSelected(m_document.GetNodeFromIndex(0));
+        m_treeView1->setSelected(nullptr);
+    }
+    CompileClick();
+}
+
+bool TForm1::mayDiscardChanges()
+{
+    if (!m_modification.isModified())
+        return true;
+    switch (m_dialogs.askSaveChanges(this)) {
+    case UserDialogs::Answer::Yes:
+        return saveCredits();
+    case UserDialogs::Answer::No:
+        return true;
+    case UserDialogs::Answer::Cancel:
+        break;
+    }
+    return false;
+}

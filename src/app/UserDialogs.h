@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// Every message box and file dialog of the editor. The windows reach them only through this
+// interface, so that tests answer them directly instead of from inside a nested event loop.
+class UserDialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    struct FileDialog {
+        QString title;
+        // In Qt's form, "Description (*.ext)".
+        QString filter;
+        // Appended by the dialog to a name typed without an extension; empty for none.
+        QString defaultSuffix;
+        // A save dialog asks before it replaces a file, unless askBeforeReplacing is
+        // cleared; an open dialog accepts any name, whether the file exists or not.
+        bool save = false;
+        bool askBeforeReplacing = true;
+    };
+
+    virtual ~UserDialogs() = default;
+
+    // The plain message box for a user's mistake: application title, no icon, one OK button.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The error box: application title, error icon, one OK button. text is the final text.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // Whether the credits changed since they were last saved or loaded are to be saved first.
+    virtual Answer askSaveChanges(QWidget *parent) = 0;
+    // The file name the user chose, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) = 0;
+};

@@ -1,0 +1,25 @@
+#include "Forms.h"
+#include "QtUserDialogs.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Abspannwerk"));
+
+    // Qt's own dialogs and standard buttons speak German like the rest of the program.
+    QTranslator qtTranslation;
+    if (qtTranslation.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslation);
+
+    QtUserDialogs dialogs;
+    Forms forms(dialogs);
+    forms.Form1()->show();
+    return application.exec();
+}

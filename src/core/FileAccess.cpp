@@ -1,0 +1,61 @@
+#include "FileAccess.h"
+
+#include "Errors.h"
+#include "FileErrors.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace FileAccess {
+
+std::unique_ptr<QFile> openForReading(const QString &fileName)
+{
+    // Opened by hand: QFile does not say which system error stopped it.
+    const int fd = fileName.isEmpty()
+                       ? -1
+                       : ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw EInOutError(
+            FileErrors::codeForOpening(fileName, fileName.isEmpty() ? ENOENT : errno));
+
+    // A folder opens on this system, but a credits file is never one.
+    struct stat status {};
+    const int statusError = ::fstat(fd, &status) != 0 ? errno
+                            : S_ISDIR(status.st_mode) ? EISDIR
+                                                      : 0;
+    if (statusError != 0) {
+        ::close(fd);
+        throw EInOutError(FileErrors::codeForErrno(statusError));
+    }
+    auto file = std::make_unique<QFile>(fileName);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw EInOutError(FileErrors::codeForDevice(file->error(), errno));
+    }
+    return file;
+}
+
+void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFailure &createFailure)
+{
+    QSaveFile file(fileName);
+    errno = 0;
+    if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly)) {
+        int error = fileName.isEmpty() ? ENOENT : errno;
+        // QSaveFile refuses a directory or a read-only file itself, without a system error.
+        if (error == 0)
+            error = EACCES;
+        if (createFailure)
+            createFailure(error);
+        throw EInOutError(FileErrors::codeForOpening(fileName, error));
+    }
+    // QSaveFile buffers the bytes and commits even when their late write fails, so the
+    // buffer is flushed and checked first.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
+        throw EInOutError(FileErrors::codeForDevice(file.error(), errno));
+}
+
+} // namespace FileAccess

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// How the file formats reach the disk. Every failure leaves as EInOutError with the code of
+// the step that failed (see FileErrors).
+namespace FileAccess {
+
+// Opens fileName for reading only, so that a file without write access still loads.
+std::unique_ptr<QFile> openForReading(const QString &fileName);
+
+// Called with the system's error number when the file cannot be created; throws the
+// caller's own error instead of the EInOutError.
+using CreateFailure = std::function<void(int errnoValue)>;
+
+// Writes bytes as the whole new content of fileName through a temporary file that replaces
+// the old file only once everything is written, so a failed save keeps the old file as it was.
+void saveBytes(const QString &fileName, const QByteArray &bytes,
+               const CreateFailure &createFailure = {});
+
+} // namespace FileAccess

@@ -1,0 +1,197 @@
+#include "CreditsFile.h"
+
+#include "AnsiCodec.h"
+#include "CreditsDocument.h"
+#include "Errors.h"
+#include "FileAccess.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+
+enum Terminator : unsigned char { FirstTitle, SecondTitle, Section, Entry, Discard };
+constexpr unsigned char kEndOfData = 26;
+constexpr qsizetype kChunkSize = 64 * 1024;
+
+bool isStorable(QChar ch)
+{
+    return ch.unicode() > Discard && ch.unicode() != kEndOfData && AnsiCodec::canEncode(ch);
+}
+
+// The whole code point at text[position], so that a character outside the Basic
+// Multilingual Plane is named as the user typed it.
+char32_t codePointAt(const QString &text, qsizetype position)
+{
+    const QChar ch = text.at(position);
+    if (ch.isHighSurrogate() && position + 1 < text.size() &&
+        text.at(position + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(ch, text.at(position + 1));
+    return ch.unicode();
+}
+
+void checkStorable(const QString &text)
+{
+    const qsizetype bad = CreditsFile::firstUnstorable(text);
+    if (bad >= 0)
+        throw EUnstorableCharError(codePointAt(text, bad), text);
+}
+
+// Calls visit with the text and terminator of every run in file order.
+template <typename Visit> void forEachRun(const CreditsDocument &document, Visit visit)
+{
+    visit(document.Titel1(), FirstTitle);
+    visit(document.Titel2(), SecondTitle);
+    for (int index = 0; index < document.Count(); ++index) {
+        const CreditsNode *node = document.GetNodeFromIndex(index);
+        visit(node->Text(), node->Level() == 0 ? Section : Entry);
+    }
+}
+
+// Builds the document run by run. An entry joins the last section read; that section is kept
+// rather than searched for, since nodes are only ever appended while reading.
+class RunReader {
+public:
+    explicit RunReader(CreditsDocument &document) : m_document(document) {}
+
+    // Returns false once the end mark is met.
+    bool feed(QByteArrayView chunk)
+    {
+        const char *next = chunk.begin();
+        while (next != chunk.end()) {
+            const char *stop = std::find_if(next, chunk.end(), endsText);
+            if (stop == chunk.end()) {
+                m_run.append(next, stop - next); // the run goes on in the next chunk
+                return true;
+            }
+            const auto value = static_cast<unsigned char>(*stop);
+            if (value == kEndOfData)
+                return false;
+            QByteArrayView text(next, stop);
+            if (!m_run.isEmpty()) {
+                m_run.append(text);
+                text = m_run;
+            }
+            finishRun(AnsiCodec::decode(text), Terminator(value));
+            m_run.resize(0); // keeps the capacity for the next long run
+            next = stop + 1;
+        }
+        return true;
+    }
+
+private:
+    static bool endsText(char byte)
+    {
+        const auto value = static_cast<unsigned char>(byte);
+        return value <= Discard || value == kEndOfData;
+    }
+
+    void finishRun(const QString &text, Terminator terminator)
+    {
+        switch (terminator) {
+        case FirstTitle:
+            m_document.setTitel1(text);
+            break;
+        case SecondTitle:
+            m_document.setTitel2(text);
+            break;
+        case Section:
+            m_lastNode = m_document.Add(nullptr, text);
+            break;
+        case Entry:
+            addEntry(text);
+            break;
+        case Discard:
+            break;
+        }
+    }
+
+    void addEntry(const QString &text)
+    {
+        if (!m_lastNode)
+            throw ETreeViewError(QStringLiteral("Ungültiger Index"));
+        if (m_lastNode->Level() == 0) {
+            m_section = m_lastNode;
+            m_lastNode = m_document.AddChild(m_section, text);
+            m_section->Expand(false);
+        } else {
+            m_lastNode = m_document.AddChild(m_section, text);
+        }
+    }
+
+    CreditsDocument &m_document;
+    QByteArray m_run;
+    CreditsNode *m_lastNode = nullptr;
+    CreditsNode *m_section = nullptr;
+};
+
+} // namespace
+
+namespace CreditsFile {
+
+qsizetype firstUnstorable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isStorable(text.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+bool canStore(const QString &text)
+{
+    return firstUnstorable(text) < 0;
+}
+
+QByteArray toBytes(const CreditsDocument &document)
+{
+    // Every text is checked before a byte is produced; the sizes come along for one allocation.
+    qsizetype size = 0;
+    forEachRun(document, [&size](const QString &text, Terminator) {
+        checkStorable(text);
+        size += text.size() + 1;
+    });
+    QByteArray bytes;
+    bytes.reserve(size);
+    forEachRun(document, [&bytes](const QString &text, Terminator terminator) {
+        bytes.append(AnsiCodec::encode(text));
+        bytes.append(char(terminator));
+    });
+    return bytes;
+}
+
+void write(const CreditsDocument &document, QIODevice &device)
+{
+    const QByteArray bytes = toBytes(document);
+    if (device.write(bytes) != bytes.size())
+        throw EInOutError(101);
+}
+
+void read(QIODevice &device, CreditsDocument &document)
+{
+    document.Clear();
+    RunReader reader(document);
+    QByteArray chunk(kChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 length = device.read(chunk.data(), chunk.size());
+        if (length < 0)
+            throw EInOutError(100);
+        if (length == 0 || !reader.feed(QByteArrayView(chunk.constData(), length)))
+            break;
+    }
+}
+
+void save(const CreditsDocument &document, const QString &fileName)
+{
+    FileAccess::saveBytes(fileName, toBytes(document));
+}
+
+void load(const QString &fileName, CreditsDocument &document)
+{
+    document.Clear();
+    const auto file = FileAccess::openForReading(fileName);
+    read(*file, document);
+}
+
+} // namespace CreditsFile

@@ -1,0 +1,45 @@
+// "Sichern" and "Laden" of the font settings window: the four fonts through the font file.
+
+#include "Unit3.h"
+
+#include "FileNames.h"
+#include "FontFile.h"
+#include "UserDialogs.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kFontSuffix = QStringLiteral("rbs");
+
+// A name typed with another extension has it replaced, so every font file ends in ".rbs";
+// the dialog adds ".rbs" to a name typed without one.
+QString withFontExtension(const QString &name)
+{
+    if (QFileInfo(name).suffix().compare(kFontSuffix, Qt::CaseInsensitive) == 0)
+        return name;
+    return changeFileExt(name, FontFile::kExtension);
+}
+
+} // namespace
+
+void TForm3::Button3Click()
+{
+    UserDialogs::FileDialog dialog{QStringLiteral("Schriften speichern"),
+                                   QStringLiteral("RBW Schriftarten-Datei (RBS) (*.rbs)"),
+                                   kFontSuffix, true};
+    dialog.askBeforeReplacing = false;
+    const std::optional<QString> name = m_dialogs.chooseFile(this, dialog);
+    if (name)
+        FontFile::save(m_fonts, withFontExtension(*name));
+}
+
+void TForm3::Button4Click()
+{
+    const std::optional<QString> name = m_dialogs.chooseFile(
+        this, {QStringLiteral("Schriften laden"), QStringLiteral("RBW Schriftarten-Datei (*.rbs)"),
+               kFontSuffix, false});
+    // Each record shows at once; the backup stays, so "Abbrechen" still undoes the loading.
+    if (name)
+        FontFile::load(*name, m_fonts, [this](int) { redrawPreviews(); });
+}

@@ -1,0 +1,237 @@
+#include "CreditsDocument.h"
+#include "DocumentJson.h"
+#include "FileTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(ABSPANNWERK_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString example(const char *name)
+{
+    return QStringLiteral(ABSPANNWERK_EXAMPLES "/") + QString::fromUtf8(name);
+}
+
+QByteArray contentOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString write(const QTemporaryDir &dir, const char *name, const QByteArray &content)
+{
+    QFile file(dir.filePath(QString::fromUtf8(name)));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    return file.fileName();
+}
+
+QJsonObject jsonObject(const QByteArray &json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+TEST(CliTest, ExitCodesAndMessages)
+{
+    QTemporaryDir dir;
+    const QString entryFirst = write(dir, "kaputt.rba", bytes("T\0x\x03"));
+    const QString badJson = write(dir, "kaputt.json", "{\"nodes\": [");
+    const QString rba = example("beispiel.rba");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char *stderrStart;
+    };
+    const std::vector<Case> cases = {
+        {{}, 2, "abspannwerk-cli: Kein Befehl angegeben."},
+        {{QStringLiteral("zeige"), rba}, 2, "abspannwerk-cli: Unbekannter Befehl \"zeige\"\n"},
+        {{QStringLiteral("dump")}, 2, "abspannwerk-cli: dump: Eingabedatei fehlt."},
+        {{QStringLiteral("dump"), rba, QStringLiteral("-o"), QStringLiteral("x")},
+         2,
+         "abspannwerk-cli: dump kennt die Option -o nicht."},
+        {{QStringLiteral("build"), rba}, 2, "abspannwerk-cli: build: Ausgabe mit -o fehlt."},
+        {{QStringLiteral("export"), rba, QStringLiteral("--block"), QStringLiteral("0"),
+          QStringLiteral("-o"), dir.filePath(QStringLiteral("x.bmp"))},
+         2,
+         "abspannwerk-cli: --block erwartet eine Blocknummer ab 1"},
+        {{QStringLiteral("dump"), rba, QStringLiteral("--farbe")},
+         2,
+         "abspannwerk-cli: Option --farbe"},
+        {{QStringLiteral("dump"), dir.filePath(QStringLiteral("fehlt.rba"))},
+         1,
+         "Datei nicht gefunden.\n"},
+        {{QStringLiteral("fonts"), dir.path()}, 1, "Dateizugriff verweigert.\n"},
+        {{QStringLiteral("dump"), entryFirst}, 1, "Ungültiger Index.\n"},
+        {{QStringLiteral("build"), badJson, QStringLiteral("-o"),
+          dir.filePath(QStringLiteral("x.rba"))},
+         1,
+         "Fehler im JSON bei Zeichen"},
+        {{QStringLiteral("export"), rba, QStringLiteral("--block"), QStringLiteral("1"),
+          QStringLiteral("-o"), dir.filePath(QStringLiteral("fehlt/x.bmp"))},
+         1,
+         "Datei \""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.stderrStart))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CliTest, HelpIsGerman)
+{
+    const CliRun run = runCli({QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith("Aufruf: abspannwerk-cli BEFEHL"));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CliTest, DumpShowsTheExample)
+{
+    const CliRun run = runCli({QStringLiteral("dump"), example("beispiel.rba")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(jsonObject(run.out), jsonObject(contentOf(example("beispiel.json"))));
+}
+
+TEST(CliTest, DumpThenBuildGivesTheSameBytes)
+{
+    QTemporaryDir dir;
+    const QString json =
+        write(dir, "doc.json", runCli({QStringLiteral("dump"), example("beispiel.rba")}).out);
+    const QString rebuilt = dir.filePath(QStringLiteral("neu.rba"));
+    const CliRun run = runCli({QStringLiteral("build"), json, QStringLiteral("-o"), rebuilt});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(contentOf(rebuilt), contentOf(example("beispiel.rba")));
+}
+
+TEST(CliTest, FontsShowsTheLoadedSet)
+{
+    const CliRun run = runCli({QStringLiteral("fonts"), example("schriften.rbs")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject font1 = jsonObject(run.out).value(QStringLiteral("Font1")).toObject();
+    EXPECT_EQ(font1, jsonObject(R"({"name": "Liberation Serif", "height": -29, "size": 22,
+        "colour": "#ffd700", "bold": true, "italic": false, "underline": false,
+        "strikeout": false, "pitch": "default"})"));
+    EXPECT_EQ(jsonObject(run.out).size(), 4);
+}
+
+TEST(CliTest, LayoutTracesEveryPiece)
+{
+    QTemporaryDir dir;
+    const QString scriptError = write(dir, "fehler.rba", bytes("T\0U\x01\\q A\x02"));
+    const CliRun run = runCli({QStringLiteral("layout"), scriptError});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject trace = jsonObject(run.out);
+    const QJsonArray pieces = trace.value(QStringLiteral("pieces")).toArray();
+    QStringList texts;
+    for (const QJsonValue &piece : pieces)
+        texts.append(piece.toObject().value(QStringLiteral("text")).toString());
+    EXPECT_EQ(texts, lines({"T", "U", "A", "Credits erstellt mit Rollbild 2000"}));
+    const QJsonObject title = pieces.at(0).toObject();
+    EXPECT_EQ(title.value(QStringLiteral("y")).toInt(), 0);
+    EXPECT_GT(title.value(QStringLiteral("width")).toInt(), 0);
+    EXPECT_GT(title.value(QStringLiteral("height")).toInt(), 0);
+    EXPECT_EQ(trace.value(QStringLiteral("messages")).toArray(),
+              QJsonArray{QStringLiteral("Fehler im Script!")});
+    EXPECT_GT(trace.value(QStringLiteral("usedHeight")).toInt(), 150);
+}
+
+TEST(CliTest, RenderAndExportTheExample)
+{
+    QTemporaryDir dir;
+    const QStringList input = {example("beispiel.rba"), QStringLiteral("--fonts"),
+                               example("schriften.rbs"), QStringLiteral("-o")};
+    const int usedHeight = jsonObject(runCli({QStringLiteral("layout"), example("beispiel.rba"),
+                                              QStringLiteral("--fonts"), example("schriften.rbs")})
+                                          .out)
+                               .value(QStringLiteral("usedHeight"))
+                               .toInt();
+    const int blocks = (usedHeight + 399) / 400;
+    ASSERT_GE(blocks, 2);
+
+    const QString png = dir.filePath(QStringLiteral("bild.png"));
+    ASSERT_EQ(runCli(QStringList{QStringLiteral("render")} + input + QStringList{png}).exitCode, 0);
+    EXPECT_EQ(QImage(png).size(), QSize(300, blocks * 400));
+
+    const QString folder = dir.filePath(QStringLiteral("bloecke"));
+    const CliRun all = runCli(QStringList{QStringLiteral("export")} + input + QStringList{folder});
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    QStringList expected;
+    for (int block = 1; block <= blocks; ++block)
+        expected.append(QDir(folder).filePath(
+            QStringLiteral("beispiel%1.bmp").arg(block, 2, 10, QLatin1Char('0'))));
+    EXPECT_EQ(QString::fromUtf8(all.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+
+    const QString single = dir.filePath(QStringLiteral("zwei.bmp"));
+    ASSERT_EQ(runCli(QStringList{QStringLiteral("export")} + input +
+                     QStringList{single, QStringLiteral("--block"), QStringLiteral("2")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(contentOf(single).size(), 121078);
+    EXPECT_EQ(contentOf(single), contentOf(expected.at(1)));
+    EXPECT_EQ(QImage(single).copy(0, 0, 300, 400),
+              QImage(png).copy(0, 400, 300, 400).convertToFormat(QImage(single).format()));
+}
+
+TEST(DocumentJsonTest, RejectsWhatIsNoCreditsDocument)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"{\"nodes\": [", "Fehler im JSON bei Zeichen 11"},
+        {"[1, 2]", "Das JSON muss ein Objekt mit \"Titel1\", \"Titel2\" und \"nodes\" sein"},
+        {"{\"Titel1\": 5}", "\"Titel1\" muss ein Text sein"},
+        {"{\"nodes\": {}}", "\"nodes\" muss eine Liste sein"},
+        {"{\"nodes\": [{\"level\": 1, \"text\": \"a\"}]}",
+         "Knoten 0: Eintrag vor dem ersten Abschnitt"},
+        {"{\"nodes\": [{\"level\": 0, \"text\": \"A\"}, {\"level\": 2, \"text\": \"a\"}]}",
+         "Knoten 1: \"level\" muss 0 oder 1 sein"},
+        {"{\"nodes\": [{\"level\": 0}]}", "Knoten 0: \"text\" muss ein Text sein"},
+        {"{\"nodes\": [7]}", "Knoten 0: \"text\" muss ein Text sein"},
+    };
+    for (const auto &[json, message] : cases) {
+        SCOPED_TRACE(json);
+        CreditsDocument document;
+        try {
+            DocumentJson::fromJson(json, document);
+            ADD_FAILURE() << "accepted";
+        } catch (const AbspannwerkError &error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(message));
+        }
+    }
+}
+
+TEST(DocumentJsonTest, MissingTitlesKeepTheirValues)
+{
+    CreditsDocument document;
+    document.setTitel2(QStringLiteral("bleibt"));
+    DocumentJson::fromJson(R"({"Titel1": "neu", "nodes": [{"level": 0, "text": "A"},
+                             {"level": 1, "text": "a"}]})",
+                           document);
+    EXPECT_EQ(describe(document), lines({"neu", "bleibt", "0:A", "1:a"}));
+}

@@ -1,0 +1,200 @@
+#include "FileErrors.h"
+
+#include "CreditsDocument.h"
+#include "CreditsFile.h"
+#include "Errors.h"
+#include "FileNames.h"
+#include "FileTestSupport.h"
+#include "FontFile.h"
+#include "FontSet.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+// Lowers one resource limit of this process for as long as it lives.
+class LimitScope {
+public:
+    LimitScope(int resource, rlim_t limit) : m_resource(resource)
+    {
+        getrlimit(resource, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = limit;
+        setrlimit(resource, &lowered);
+    }
+    ~LimitScope() { setrlimit(m_resource, &m_saved); }
+
+private:
+    int m_resource;
+    rlimit m_saved{};
+};
+
+int lowestFreeDescriptor()
+{
+    const int fd = dup(0);
+    close(fd);
+    return fd;
+}
+
+// A folder the tests can fill with fixtures, open to other users so that an unprivileged
+// scope meets only the permissions of the fixture itself.
+struct Folder {
+    Folder()
+    {
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
+    }
+    QString path(const char *name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QString file(const char *name, QFileDevice::Permissions permissions) const
+    {
+        QFile file(path(name));
+        file.open(QIODevice::WriteOnly);
+        file.write("A\x02", 2);
+        file.close();
+        file.setPermissions(permissions);
+        return file.fileName();
+    }
+    QString folder(const char *name, QFileDevice::Permissions permissions) const
+    {
+        QDir(dir.path()).mkdir(QString::fromUtf8(name));
+        QFile::setPermissions(path(name), permissions);
+        return path(name);
+    }
+    QTemporaryDir dir;
+};
+
+constexpr auto kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+constexpr auto kWriteOnly = QFileDevice::WriteOwner | QFileDevice::WriteOther;
+constexpr auto kNoWrite =
+    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+
+void loadCredits(const QString &fileName)
+{
+    CreditsDocument document;
+    CreditsFile::load(fileName, document);
+}
+
+void saveCredits(const QString &fileName)
+{
+    CreditsDocument document;
+    CreditsFile::save(document, fileName);
+}
+
+void loadFonts(const QString &fileName)
+{
+    FontSet fonts;
+    FontFile::load(fileName, fonts);
+}
+
+int codeOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+    } catch (const EInOutError &error) {
+        return error.code();
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(FileErrorsTest, SystemErrorsMapOntoInOutCodes)
+{
+    const std::pair<int, int> cases[] = {
+        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
+        {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {ENOSPC, 101}, {EFBIG, 101}, {EIO, EIO},
+    };
+    for (const auto &[errnoValue, code] : cases)
+        EXPECT_EQ(FileErrors::codeForErrno(errnoValue), code) << errnoValue;
+}
+
+TEST(FileErrorsTest, FailingFileOperationsGiveTheirCodes)
+{
+    const Folder folder;
+    struct Case {
+        const char *name;
+        std::function<void()> operation;
+        int code;
+        bool unprivileged = false;
+    };
+    const QString plainFile = folder.file("liste.rba", kReadOnly);
+    const QString lockedFolder = folder.folder("gesperrt", kNoWrite);
+    const QString unreadableFile = folder.file("geheim.rba", kWriteOnly);
+    const std::vector<Case> cases = {
+        {"missing file", [&] { loadCredits(folder.path("fehlt.rba")); }, 2},
+        {"missing font file", [&] { loadFonts(folder.path("fehlt.rbs")); }, 2},
+        {"missing folder", [&] { loadCredits(folder.path("fehlt/liste.rba")); }, 3},
+        {"save into a missing folder", [&] { saveCredits(folder.path("fehlt/liste.rba")); }, 3},
+        {"file used as a folder", [&] { saveCredits(plainFile + QStringLiteral("/x.rba")); }, 3},
+        {"empty name", [&] { loadCredits(QString()); }, 3},
+        {"load a folder", [&] { loadCredits(folder.dir.path()); }, 5},
+        {"save over a folder", [&] { saveCredits(folder.dir.path()); }, 5},
+        {"file without read access", [&] { loadCredits(unreadableFile); }, 5, true},
+        {"folder without write access",
+         [&] { saveCredits(lockedFolder + QStringLiteral("/liste.rba")); }, 5, true},
+        {"read-only file saved", [&] { saveCredits(plainFile); }, 5, true},
+        {"read-only file loaded", [&] { loadCredits(plainFile); }, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<UnprivilegedScope> unprivileged;
+        if (c.unprivileged)
+            unprivileged.emplace();
+        EXPECT_EQ(codeOf(c.operation), c.code);
+    }
+}
+
+TEST(FileErrorsTest, TooManyOpenFiles)
+{
+    const Folder folder;
+    const QString fileName = folder.file("liste.rba", kReadOnly);
+    // Under UndefinedBehaviorSanitizer each new dynamic type is checked through a pipe, which
+    // needs descriptors; the types of a failing load are met once while there are some.
+    codeOf([&] { loadCredits(folder.path("fehlt.rba")); });
+    const LimitScope limit(RLIMIT_NOFILE, rlim_t(lowestFreeDescriptor()));
+    EXPECT_EQ(codeOf([&] { loadCredits(fileName); }), 4);
+}
+
+TEST(FileErrorsTest, FullDiskKeepsTheOldFile)
+{
+    const Folder folder;
+    const QString fileName = folder.path("liste.rba");
+    saveCredits(fileName);
+    CreditsDocument document;
+    document.setTitel1(QString(1000, QLatin1Char('x')));
+
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
+    {
+        const LimitScope limit(RLIMIT_FSIZE, 100);
+        EXPECT_EQ(codeOf([&] { CreditsFile::save(document, fileName); }), 101);
+    }
+    QFile file(fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), CreditsFile::toBytes(CreditsDocument()));
+}
+
+TEST(FileErrorsTest, ChangeFileExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"liste.txt", "liste.rba"},
+        {"liste", "liste.rba"},
+        {"liste.RBA", "liste.rba"},
+        {"/home/a.b/liste", "/home/a.b/liste.rba"},
+        {"/home/a.b/liste.alt.txt", "/home/a.b/liste.alt.rba"},
+        {"ordner/.versteckt", "ordner/.rba"},
+        {"liste.", "liste.rba"},
+    };
+    for (const auto &[name, expected] : cases) {
+        EXPECT_EQ(changeFileExt(QString::fromUtf8(name), QStringLiteral(".rba")),
+                  QString::fromUtf8(expected));
+    }
+}

@@ -1,0 +1,103 @@
+// The item model mirrors every change of the document, as Qt's model tester checks it.
+
+#include "CreditsTreeModel.h"
+#include "EditorHarness.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// The model's content in the outline notation, read through the model interface only.
+QString modelOutline(const QAbstractItemModel &model, const QModelIndex &parent = {})
+{
+    QStringList parts;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex index = model.index(row, 0, parent);
+        QString part = index.data().toString();
+        if (model.rowCount(index) > 0)
+            part += QLatin1Char('(') + modelOutline(model, index).replace(u' ', u',') +
+                    QLatin1Char(')');
+        parts << part;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+CreditsNode *node(CreditsDocument &document, const char *text)
+{
+    return findNode(document, QLatin1StringView(text));
+}
+
+} // namespace
+
+class CreditsTreeModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mirrorsEveryChange();
+};
+
+void CreditsTreeModelTest::mirrorsEveryChange()
+{
+    struct Step {
+        const char *name;
+        std::function<void(CreditsDocument &)> change;
+        QString expected;
+    };
+    const std::vector<Step> steps = {
+        {"add sections",
+         [](CreditsDocument &d) {
+             d.Add(nullptr, QStringLiteral("A"));
+             d.Add(nullptr, QStringLiteral("B"));
+         },
+         QStringLiteral("A B")},
+        {"add entries",
+         [](CreditsDocument &d) {
+             d.AddChild(node(d, "A"), QStringLiteral("a1"));
+             d.AddChild(node(d, "A"), QStringLiteral("a2"));
+             d.AddChild(node(d, "B"), QStringLiteral("b1"));
+         },
+         QStringLiteral("A(a1,a2) B(b1)")},
+        {"change a text", [](CreditsDocument &d) { node(d, "a2")->setText(QStringLiteral("x")); },
+         QStringLiteral("A(a1,x) B(b1)")},
+        {"entry into another section",
+         [](CreditsDocument &d) { node(d, "a1")->MoveTo(node(d, "b1"), naInsert); },
+         QStringLiteral("A(x) B(a1,b1)")},
+        {"entry within its section, downwards",
+         [](CreditsDocument &d) {
+             d.AddChild(node(d, "B"), QStringLiteral("b2"));
+             node(d, "a1")->MoveTo(node(d, "b2"), naInsert);
+         },
+         QStringLiteral("A(x) B(b1,a1,b2)")},
+        {"entry becomes a section",
+         [](CreditsDocument &d) { node(d, "x")->MoveTo(node(d, "B"), naInsert); },
+         QStringLiteral("A x B(b1,a1,b2)")},
+        {"section with entries before a section",
+         [](CreditsDocument &d) { node(d, "B")->MoveTo(node(d, "A"), naInsert); },
+         QStringLiteral("B(b1,a1,b2) A x")},
+        {"section becomes an entry",
+         [](CreditsDocument &d) { node(d, "x")->MoveTo(node(d, "a1"), naInsert); },
+         QStringLiteral("B(b1,x,a1,b2) A")},
+        {"delete an entry", [](CreditsDocument &d) { d.Delete(node(d, "a1")); },
+         QStringLiteral("B(b1,x,b2) A")},
+        {"delete a section with entries", [](CreditsDocument &d) { d.Delete(node(d, "B")); },
+         QStringLiteral("A")},
+        {"clear", [](CreditsDocument &d) { d.Clear(); }, QString()},
+    };
+
+    CreditsDocument document;
+    CreditsTreeModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    for (const Step &step : steps) {
+        step.change(document);
+        QVERIFY2(!QTest::currentTestFailed(), step.name);
+        QCOMPARE(modelOutline(model), step.expected);
+        QCOMPARE(outline(document), step.expected);
+    }
+}
+
+QTEST_MAIN(CreditsTreeModelTest)
+#include "CreditsTreeModelTest.moc"

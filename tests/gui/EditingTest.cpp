@@ -1,0 +1,479 @@
+// Editing of sections and entries through the main window's real controls.
+
+#include "CreditsTreeModel.h"
+#include "EditorHarness.h"
+#include "PictureChecks.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool sectionsWithEntriesExpanded(const Editor &editor)
+{
+    const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
+    for (int row = 0; row < editor.document.topLevelCount(); ++row) {
+        const CreditsNode *section = editor.document.topLevelNode(row);
+        if (section->HasChildren() && !editor.tree.isExpanded(model->indexOf(section)))
+            return false;
+    }
+    return true;
+}
+
+void select(Editor &editor, const QString &text)
+{
+    editor.tree.setSelected(text.isEmpty() ? nullptr : findNode(editor.document, text));
+}
+
+// Opens the in-place editor on the selected node with F2.
+QLineEdit *openEditor(Editor &editor)
+{
+    QTest::keyClick(&editor.tree, Qt::Key_F2);
+    // Closed editors linger hidden until they are deleted.
+    for (QLineEdit *edit : editor.tree.viewport()->findChildren<QLineEdit *>()) {
+        if (edit->isVisible())
+            return edit;
+    }
+    return nullptr;
+}
+
+// Edits the selected node in place: types text over its text and ends with key.
+void editInPlace(Editor &editor, const QString &text, Qt::Key key)
+{
+    QLineEdit *editorWidget = openEditor(editor);
+    QVERIFY(editorWidget);
+    editorWidget->selectAll();
+    QTest::keyClicks(editorWidget, text);
+    QTest::keyClick(editorWidget, key);
+    // The editor hands its text over from the event loop.
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buttons_data();
+    void buttons();
+    void deleteKeyWaitsForAnEdit_data();
+    void deleteKeyWaitsForAnEdit();
+    void deleteKey_data();
+    void deleteKey();
+    void keyInListRendersUnlessOneNode_data();
+    void keyInListRendersUnlessOneNode();
+    void deleteInTheEditorDeletesText();
+    void inPlaceEditing_data();
+    void inPlaceEditing();
+    void collapseIsRefused();
+    void titleKeystrokeRenders_data();
+    void titleKeystrokeRenders();
+    void helpFromEveryControl_data();
+    void helpFromEveryControl();
+    void fontWindowRendersOnlyAfterOk_data();
+    void fontWindowRendersOnlyAfterOk();
+};
+
+void EditingTest::buttons_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("prompted"); // initial text of the dialog; null: no dialog
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("canDelete");
+    QTest::addColumn<int>("renders");
+
+    const QString none;
+    QTest::newRow("first section") << ""
+                                   << "" << QByteArray("NewAbs") << true << "Grafik"
+                                   << "Grafik"
+                                   << "Neuer Abschnitt" << none << true << 1;
+    QTest::newRow("new section goes to the end while an entry is selected")
+        << "A(a1,a2,a3) B"
+        << "a2" << QByteArray("NewAbs") << true << "C"
+        << "A(a1,a2,a3) B C"
+        << "Neuer Abschnitt" << none << true << 1;
+    QTest::newRow("new entry goes after the last entry of the selected entry's section")
+        << "A(a1,a2,a3) B"
+        << "a1" << QByteArray("NewEntry") << true << "a4"
+        << "A(a1,a2,a3,a4) B"
+        << "Neuer Eintrag" << none << true << 1;
+    QTest::newRow("new entry in the selected section, which expands")
+        << "A B"
+        << "B" << QByteArray("NewEntry") << true << "b1"
+        << "A B(b1)"
+        << "Neuer Eintrag" << none << true << 1;
+    QTest::newRow("an empty text is taken") << "A"
+                                            << "A" << QByteArray("NewEntry") << true << ""
+                                            << "A()"
+                                            << "Neuer Eintrag" << none << true << 1;
+    QTest::newRow("change text keeps level and place")
+        << "A(a1) B"
+        << "a1" << QByteArray("Button1") << true << "Anna"
+        << "A(Anna) B"
+        << "a1" << none << true << 1;
+    QTest::newRow("change text to a script prefix")
+        << "A(a1)"
+        << "A" << QByteArray("Button1") << true << "\\k A"
+        << "\\k A(a1)"
+        << "A" << none << true << 1;
+    QTest::newRow("new entry without selection")
+        << "A"
+        << "" << QByteArray("NewEntry") << true << "x"
+        << "A" << none << "Abschnitt muss markiert sein!" << false << 0;
+    QTest::newRow("change text without selection")
+        << ""
+        << "" << QByteArray("Button1") << true << "x"
+        << "" << none << "Abschnitt oder Eintrag muss markiert sein!" << false << 0;
+    QTest::newRow("new section cancelled") << "A"
+                                           << "A" << QByteArray("NewAbs") << false << ""
+                                           << "A"
+                                           << "Neuer Abschnitt" << none << false << 0;
+    QTest::newRow("new entry cancelled") << "A"
+                                         << "A" << QByteArray("NewEntry") << false << ""
+                                         << "A"
+                                         << "Neuer Eintrag" << none << false << 0;
+    QTest::newRow("change text cancelled") << "A(a1)"
+                                           << "a1" << QByteArray("Button1") << false << ""
+                                           << "A(a1)"
+                                           << "a1" << none << false << 0;
+}
+
+void EditingTest::buttons()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, selected);
+    QFETCH(QByteArray, button);
+    QFETCH(bool, confirm);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(QString, prompted);
+    QFETCH(QString, message);
+    QFETCH(bool, canDelete);
+    QFETCH(int, renders);
+
+    Editor editor;
+    setOutline(editor.document, before);
+    select(editor, selected);
+    CreditsNode *selectedNode = editor.tree.Selected();
+    editor.form.CompileClick();
+    editor.renders.clear();
+
+    const std::optional<QString> shown =
+        editor.clickWithPrompt(button.constData(), confirm ? std::optional(typed) : std::nullopt);
+
+    QCOMPARE(shown.value_or(QString()), prompted);
+    QCOMPARE(shown.has_value(), !prompted.isNull());
+    QCOMPARE(outline(editor.document), after);
+    QCOMPARE(editor.dialogs.messages, message.isNull() ? QStringList() : QStringList{message});
+    QCOMPARE(editor.form.CanDelete, canDelete);
+    QCOMPARE(editor.renders.count(), renders);
+    QCOMPARE(editor.tree.Selected(), selectedNode);
+    QVERIFY(sectionsWithEntriesExpanded(editor));
+    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+}
+
+void EditingTest::deleteKeyWaitsForAnEdit_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("deletes");
+
+    QTest::newRow("after start-up") << QStringList() << false;
+    QTest::newRow("after a new section") << QStringList{u"add"_s} << true;
+    QTest::newRow("after a new entry") << QStringList{u"add entry"_s} << true;
+    QTest::newRow("after a changed text") << QStringList{u"change"_s} << true;
+    QTest::newRow("after a cancelled dialog") << QStringList{u"add"_s, u"cancel"_s} << true;
+    QTest::newRow("after an accepted in-place edit") << QStringList{u"edit"_s} << true;
+    QTest::newRow("after a cancelled in-place edit")
+        << QStringList{u"add"_s, u"edit cancelled"_s} << false;
+    QTest::newRow("after a new section, then a cancelled in-place edit, then a new one")
+        << QStringList{u"add"_s, u"edit cancelled"_s, u"add"_s} << true;
+}
+
+void EditingTest::deleteKeyWaitsForAnEdit()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, deletes);
+
+    Editor editor;
+    setOutline(editor.document, QStringLiteral("A(a1)"));
+    select(editor, QStringLiteral("a1"));
+    for (const QString &step : steps) {
+        if (step == u"add")
+            editor.clickWithPrompt("NewAbs", QStringLiteral("X"));
+        else if (step == u"add entry")
+            editor.clickWithPrompt("NewEntry", QStringLiteral("a2"));
+        else if (step == u"change")
+            editor.clickWithPrompt("Button1", QStringLiteral("a1"));
+        else if (step == u"cancel")
+            editor.clickWithPrompt("NewAbs", std::nullopt);
+        else if (step == u"edit")
+            editInPlace(editor, QStringLiteral("a1"), Qt::Key_Return);
+        else if (step == u"edit cancelled")
+            editInPlace(editor, QStringLiteral("zzz"), Qt::Key_Escape);
+    }
+    select(editor, QStringLiteral("a1"));
+    QTest::keyClick(&editor.tree, Qt::Key_Delete);
+
+    QCOMPARE(findNode(editor.document, QStringLiteral("a1")) == nullptr, deletes);
+}
+
+void EditingTest::deleteKey_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::addColumn<bool>("canDelete");
+    // One per deletion notice and one for the selection change, and the key handler's own
+    // unless exactly one node is left.
+    QTest::addColumn<int>("renders");
+
+    QTest::newRow("an entry; the next one is selected") << "A(a1,a2,a3) B"
+                                                        << "a2"
+                                                        << "A(a1,a3) B"
+                                                        << "a3" << true << 3;
+    QTest::newRow("the last entry of a section; the section is selected") << "A(a1,a2) B"
+                                                                          << "a2"
+                                                                          << "A(a1) B"
+                                                                          << "A" << true << 3;
+    QTest::newRow("a section with all its entries") << "A(a1,a2) B C"
+                                                    << "A"
+                                                    << "B C"
+                                                    << "B" << true << 5;
+    QTest::newRow("down to one node") << "A(a1)"
+                                      << "a1"
+                                      << "A"
+                                      << "A" << true << 2;
+    QTest::newRow("the only node") << "A"
+                                   << "A"
+                                   << ""
+                                   << "" << false << 3;
+    QTest::newRow("nothing selected") << "A B"
+                                      << ""
+                                      << "A B"
+                                      << "" << true << 1;
+}
+
+void EditingTest::deleteKey()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, selected);
+    QFETCH(QString, after);
+    QFETCH(QString, selectedAfter);
+    QFETCH(bool, canDelete);
+    QFETCH(int, renders);
+
+    Editor editor;
+    setOutline(editor.document, before);
+    select(editor, selected);
+    editor.form.CanDelete = true;
+    editor.renders.clear();
+
+    QTest::keyClick(&editor.tree, Qt::Key_Delete);
+
+    QCOMPARE(outline(editor.document), after);
+    const CreditsNode *selectedNode = editor.tree.Selected();
+    QCOMPARE(selectedNode ? selectedNode->Text() : QString(), selectedAfter);
+    QCOMPARE(editor.form.CanDelete, canDelete);
+    QCOMPARE(editor.renders.count(), renders);
+    // Also with one node left, when the key handler does not render, the preview is current.
+    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+}
+
+void EditingTest::keyInListRendersUnlessOneNode_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("frameStays");
+
+    QTest::newRow("no node") << "" << false;
+    QTest::newRow("one node") << "A" << true;
+    QTest::newRow("two nodes") << "A(a1)" << false;
+}
+
+void EditingTest::keyInListRendersUnlessOneNode()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, frameStays);
+
+    Editor editor;
+    setOutline(editor.document, before);
+    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+    editor.renders.clear();
+
+    QTest::keyClick(&editor.tree, Qt::Key_Shift);
+
+    QCOMPARE(editor.renders.count(), frameStays ? 0 : 1);
+    QCOMPARE(frameLines(editor.form.picture()), (frameStays ? QList<int>{0, 399} : QList<int>{}));
+}
+
+void EditingTest::deleteInTheEditorDeletesText()
+{
+    Editor editor;
+    editor.clickWithPrompt("NewAbs", QStringLiteral("Abc"));
+    select(editor, QStringLiteral("Abc"));
+    QVERIFY(editor.form.CanDelete);
+
+    QLineEdit *editorWidget = openEditor(editor);
+    QVERIFY(editorWidget);
+    QTest::keyClick(editorWidget, Qt::Key_Home);
+    QTest::keyClick(editorWidget, Qt::Key_Delete);
+
+    QCOMPARE(editor.document.Count(), 1);
+    QCOMPARE(editorWidget->text(), QStringLiteral("bc"));
+    QTest::keyClick(editorWidget, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(outline(editor.document), QStringLiteral("bc"));
+}
+
+void EditingTest::inPlaceEditing_data()
+{
+    QTest::addColumn<Qt::Key>("endKey");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("canDelete");
+
+    QTest::newRow("accepted") << Qt::Key_Return << "A(Neu)" << true;
+    QTest::newRow("cancelled") << Qt::Key_Escape << "A(a1)" << false;
+}
+
+void EditingTest::inPlaceEditing()
+{
+    QFETCH(Qt::Key, endKey);
+    QFETCH(QString, after);
+    QFETCH(bool, canDelete);
+
+    Editor editor;
+    setOutline(editor.document, QStringLiteral("A(a1)"));
+    select(editor, QStringLiteral("a1"));
+    editor.form.CanDelete = true;
+
+    editInPlace(editor, QStringLiteral("Neu"), endKey);
+
+    QCOMPARE(outline(editor.document), after);
+    QCOMPARE(editor.form.CanDelete, canDelete);
+    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+}
+
+void EditingTest::collapseIsRefused()
+{
+    Editor editor;
+    setOutline(editor.document, QStringLiteral("A(a1) B(b1)"));
+    select(editor, QStringLiteral("A"));
+    const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
+    const QModelIndex section = model->indexOf(findNode(editor.document, QStringLiteral("A")));
+
+    QTest::keyClick(&editor.tree, Qt::Key_Left);
+    QVERIFY(sectionsWithEntriesExpanded(editor));
+    QTest::keyClick(&editor.tree, Qt::Key_Minus);
+    QVERIFY(sectionsWithEntriesExpanded(editor));
+    QTest::mouseDClick(editor.tree.viewport(), Qt::LeftButton, {},
+                       editor.tree.visualRect(section).center());
+    QVERIFY(sectionsWithEntriesExpanded(editor));
+    editor.tree.collapse(section);
+    QVERIFY(sectionsWithEntriesExpanded(editor));
+}
+
+void EditingTest::titleKeystrokeRenders_data()
+{
+    QTest::addColumn<QByteArray>("edit");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("Titel1") << QByteArray("Titel1") << "Sternensaga - Noch ne Kopiex";
+    QTest::newRow("Titel2") << QByteArray("Titel2") << "Creditsx";
+}
+
+void EditingTest::titleKeystrokeRenders()
+{
+    QFETCH(QByteArray, edit);
+    QFETCH(QString, after);
+
+    Editor editor;
+    auto *title = editor.control<QLineEdit>(edit.constData());
+    title->setFocus();
+    QTest::keyClick(title, Qt::Key_End);
+    QTest::keyClick(title, Qt::Key_X);
+
+    const QString &documentTitle =
+        edit == "Titel1" ? editor.document.Titel1() : editor.document.Titel2();
+    QCOMPARE(documentTitle, after);
+    QCOMPARE(editor.renders.count(), 1);
+    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+
+    title->selectAll();
+    QTest::keyClick(title, Qt::Key_Backspace);
+    QCOMPARE(documentTitle, QString());
+    QCOMPARE(editor.renders.count(), 2);
+}
+
+void EditingTest::helpFromEveryControl_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<bool>("click"); // else F1 in the control
+
+    for (const char *name : {"Titel1", "Titel2", "TreeView1", "NewAbs", "NewEntry", "Button1",
+                             "Button2", "SaveBtn", "LoadBtn"})
+        QTest::newRow(name) << QByteArray(name) << false;
+    QTest::newRow("Hilfe button") << QByteArray("Button2") << true;
+}
+
+void EditingTest::helpFromEveryControl()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(bool, click);
+
+    Editor editor;
+    int helpShown = 0;
+    const WhenShown<TForm4> close([&](TForm4 *help) {
+        ++helpShown;
+        help->close();
+    });
+    QWidget *widget = editor.control(control.constData());
+    widget->setFocus();
+    if (click)
+        QTest::mouseClick(widget, Qt::LeftButton);
+    else
+        QTest::keyClick(widget, Qt::Key_F1, Qt::ShiftModifier);
+
+    QCOMPARE(helpShown, 1);
+}
+
+void EditingTest::fontWindowRendersOnlyAfterOk_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("renders");
+
+    QTest::newRow("OK") << QByteArray("Button1") << 1;
+    QTest::newRow("Abbrechen") << QByteArray("Button2") << 0;
+}
+
+void EditingTest::fontWindowRendersOnlyAfterOk()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(int, renders);
+
+    Editor editor;
+    const WhenShown<TForm3> answer([&](TForm3 *fonts) {
+        QTest::mouseClick(fonts->findChild<QPushButton *>(QLatin1StringView(button)),
+                          Qt::LeftButton);
+    });
+    editor.control<QMenu>("PopupMenu1")
+        ->findChild<QAction *>(QStringLiteral("Schriftart1"))
+        ->trigger();
+
+    QVERIFY(answer.answered());
+    QCOMPARE(editor.renders.count(), renders);
+}
+
+QTEST_MAIN(EditingTest)
+#include "EditingTest.moc"

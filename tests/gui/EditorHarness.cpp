@@ -1,0 +1,95 @@
+#include "EditorHarness.h"
+
+#include "CreditsTreeModel.h"
+#include "Unit5.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+void appendOutline(const CreditsNode &node, QString &text)
+{
+    text += node.Text();
+    if (!node.HasChildren())
+        return;
+    text += QLatin1Char('(');
+    for (int row = 0; row < node.childCount(); ++row) {
+        if (row > 0)
+            text += QLatin1Char(',');
+        appendOutline(*node.child(row), text);
+    }
+    text += QLatin1Char(')');
+}
+
+} // namespace
+
+QString outline(const CreditsDocument &document)
+{
+    QString text;
+    for (int row = 0; row < document.topLevelCount(); ++row) {
+        if (row > 0)
+            text += QLatin1Char(' ');
+        appendOutline(*document.topLevelNode(row), text);
+    }
+    return text;
+}
+
+void setOutline(CreditsDocument &document, const QString &text)
+{
+    static const QRegularExpression sectionPattern(QStringLiteral("^([^(]*)(?:\\((.*)\\))?$"));
+    for (const QString &section : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch match = sectionPattern.match(section);
+        CreditsNode *node = document.Add(nullptr, match.captured(1));
+        if (!match.hasCaptured(2))
+            continue;
+        for (const QString &entry : match.captured(2).split(QLatin1Char(',')))
+            document.AddChild(node, entry);
+        node->Expand(false);
+    }
+}
+
+CreditsNode *findNode(const CreditsDocument &document, const QString &text)
+{
+    for (int index = 0; index < document.Count(); ++index) {
+        if (document.GetNodeFromIndex(index)->Text() == text)
+            return document.GetNodeFromIndex(index);
+    }
+    return nullptr;
+}
+
+Editor::Editor() : tree(*form.findChild<CreditsTreeView *>(QStringLiteral("TreeView1")))
+{
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        qWarning("main window not exposed");
+    renders.clear();
+}
+
+std::optional<QString> Editor::clickWithPrompt(const char *name, std::optional<QString> text)
+{
+    std::optional<QString> shown;
+    const WhenShown<TForm5> answer([&](TForm5 *prompt) {
+        QLineEdit *edit = prompt->Edit1();
+        shown = edit->text();
+        if (!text) {
+            QTest::keyClick(edit, Qt::Key_Escape);
+            return;
+        }
+        if (edit->selectedText() != edit->text())
+            qWarning("the initial text is not selected");
+        if (text->isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, *text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::mouseClick(button(name), Qt::LeftButton);
+    return shown;
+}
+
+QPoint Editor::rowCentre(const CreditsNode *node) const
+{
+    const auto *model = static_cast<const CreditsTreeModel *>(tree.model());
+    return tree.visualRect(model->indexOf(node)).center();
+}

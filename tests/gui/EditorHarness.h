@@ -1,0 +1,75 @@
+#pragma once
+
+#include "CreditsDocument.h"
+#include "CreditsTreeView.h"
+#include "Forms.h"
+#include "ScriptedDialogs.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+// The document as text: sections separated by blanks, each followed by its entries in
+// parentheses, as "Grafik(Anna,Ben) Musik". A node deeper than an entry nests further.
+QString outline(const CreditsDocument &document);
+// Builds the list from an outline of that form (texts without blanks, commas or parentheses).
+void setOutline(CreditsDocument &document, const QString &text);
+// The first node, in display order, with text; nullptr if there is none.
+CreditsNode *findNode(const CreditsDocument &document, const QString &text);
+
+// While it exists, runs action once on the next modal window of type W, from inside that
+// window's event loop as soon as it is shown.
+template <typename W> class WhenShown {
+public:
+    explicit WhenShown(std::function<void(W *)> action) : m_action(std::move(action))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tryAnswer(); });
+        m_timer.start(5);
+    }
+    bool answered() const { return m_answered; }
+
+private:
+    void tryAnswer()
+    {
+        auto *window = qobject_cast<W *>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        m_timer.stop();
+        m_answered = true;
+        m_action(window);
+    }
+
+    QTimer m_timer;
+    std::function<void(W *)> m_action;
+    bool m_answered = false;
+};
+
+// The running editor: all five windows, with the main window shown and its first render done.
+class Editor {
+public:
+    Editor();
+
+    ScriptedDialogs dialogs;
+    Forms forms{dialogs};
+    TForm1 &form = *forms.Form1();
+    CreditsDocument &document = form.document();
+    CreditsTreeView &tree;
+    QSignalSpy renders{&form, &TForm1::previewRendered};
+
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        return form.findChild<T *>(QLatin1StringView(name));
+    }
+    QPushButton *button(const char *name) const { return control<QPushButton>(name); }
+    // Clicks the button and answers the text entry dialog it opens: types text over the
+    // selected initial text and presses Enter, or presses Esc for nothing. Returns the text
+    // the dialog showed, or nothing when no dialog came.
+    std::optional<QString> clickWithPrompt(const char *name, std::optional<QString> text);
+    // The centre of node's row in the list's viewport.
+    QPoint rowCentre(const CreditsNode *node) const;
+};

@@ -1,0 +1,188 @@
+// The help window: the built-in guide loaded once, shown read-only, and reached with F1 from
+// the modal windows above the main window.
+
+#include "EditorHarness.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace {
+
+// Shows window modally, runs action inside and closes it through its frame.
+void showModally(TForm4 &window, const std::function<void()> &action = {})
+{
+    const WhenShown<TForm4> inside([&](TForm4 *) {
+        if (action)
+            action();
+        window.close();
+    });
+    window.exec();
+    QVERIFY(inside.answered());
+}
+
+// The guide's titles in the order its body must have them, after the table of contents.
+const QStringList kOutline = {
+    QStringLiteral("I. Grundlegende Funktionen des Rollbilds"),
+    QStringLiteral("1. Die Überschriften"),
+    QStringLiteral("2. Abschnitte & Einträge"),
+    QStringLiteral("3. Laden & Speichern"),
+    QStringLiteral("4. Pictures exportieren"),
+    QStringLiteral("II. Schriftarten im Rollbild"),
+    QStringLiteral("1. Schriftarten ändern"),
+    QStringLiteral("2. Laden & Speichern"),
+    QStringLiteral("III. Scripting im Rollbild für besondere Effekte"),
+    QStringLiteral("1. Benutzerdefinierte Textausrichtung"),
+    QStringLiteral("2. Einen Absatz kleiner Buchstaben"),
+    QStringLiteral("3. Die Scriptbefehle auf einen Blick"),
+    QStringLiteral("IIII. Einbinden der Credits in den RPGMaker"),
+    QStringLiteral("1. Importieren"),
+    QStringLiteral("2. Code"),
+};
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void frame();
+    void loadsTheGuideOnceAtTheFirstOpening();
+    void guideFollowsItsOutline();
+    void readOnlyButSelectable();
+    void resizingRewraps();
+    void helpAboveTheModalWindows_data();
+    void helpAboveTheModalWindows();
+};
+
+void HelpWindowTest::frame()
+{
+    TForm4 window;
+    QTextBrowser *view = window.RichEdit1();
+    QCOMPARE(window.size(), QSize(615, 474));
+    QVERIFY(window.minimumSize() != window.maximumSize());
+    QVERIFY(window.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(view->objectName(), QStringLiteral("RichEdit1"));
+    QCOMPARE(view->frameShape(), QFrame::NoFrame);
+    QCOMPARE(view->palette().color(QPalette::Base), QColor(Qt::black));
+    QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view->lineWrapMode(), QTextEdit::WidgetWidth);
+    showModally(window, [&] { QCOMPARE(view->geometry(), window.rect()); });
+}
+
+void HelpWindowTest::loadsTheGuideOnceAtTheFirstOpening()
+{
+    TForm4 window;
+    QTextBrowser *view = window.RichEdit1();
+    QVERIFY(window.HelpPending);
+    QVERIFY(view->document()->isEmpty());
+
+    int scrolledTo = 0;
+    showModally(window, [&] {
+        QVERIFY(view->toPlainText().startsWith(QStringLiteral("Rollbild 2000 Hilfe")));
+        QScrollBar *bar = view->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        scrolledTo = bar->value();
+    });
+    QVERIFY(!window.HelpPending);
+
+    // Loading again would put the reader back at the top.
+    showModally(window, [&] { QCOMPARE(view->verticalScrollBar()->value(), scrolledTo); });
+    QVERIFY(view->toPlainText().startsWith(QStringLiteral("Rollbild 2000 Hilfe")));
+}
+
+void HelpWindowTest::guideFollowsItsOutline()
+{
+    TForm4 window;
+    showModally(window);
+    const QString text = window.RichEdit1()->toPlainText();
+
+    const QString contents = QStringLiteral("Inhalt");
+    qsizetype at = text.indexOf(kOutline.constLast(), text.indexOf(contents));
+    QVERIFY2(at > 0, "the table of contents lists every title");
+    for (const QString &title : kOutline) {
+        at = text.indexOf(title, at + 1);
+        QVERIFY2(at > 0, qPrintable(title));
+    }
+    for (const char *command : {"\\<", "\\x", "\\>", "\\^<", "\\^x", "\\^>", "\\k"})
+        QVERIFY2(text.contains(QLatin1StringView(command)), command);
+}
+
+void HelpWindowTest::readOnlyButSelectable()
+{
+    TForm4 window;
+    QTextBrowser *view = window.RichEdit1();
+    QString before;
+    showModally(window, [&] {
+        before = view->toPlainText();
+        view->setFocus();
+        QTest::keyClicks(view, QStringLiteral("abc"));
+        QTest::keyClick(view, Qt::Key_Delete);
+        QTest::keyClick(view, Qt::Key_Backspace);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(view->textCursor().hasSelection());
+        // Esc does not close the help window.
+        QTest::keyClick(view, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    });
+    QVERIFY(view->isReadOnly());
+    QCOMPARE(view->toPlainText(), before);
+}
+
+void HelpWindowTest::resizingRewraps()
+{
+    TForm4 window;
+    QTextBrowser *view = window.RichEdit1();
+    showModally(window, [&] {
+        const qreal wideHeight = view->document()->size().height();
+        window.resize(300, 474);
+        QTRY_COMPARE(view->document()->textWidth(), qreal(view->viewport()->width()));
+        QVERIFY(view->document()->size().height() > wideHeight);
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+    });
+}
+
+void HelpWindowTest::helpAboveTheModalWindows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("font settings") << "Form3";
+    QTest::newRow("picture export") << "Form2";
+}
+
+void HelpWindowTest::helpAboveTheModalWindows()
+{
+    QFETCH(QString, window);
+
+    Editor editor;
+    QDialog *opener = window == QLatin1String("Form3")
+                          ? static_cast<QDialog *>(editor.forms.Form3())
+                          : static_cast<QDialog *>(editor.forms.Form2());
+    TForm4 *help = editor.forms.Form4();
+    QWidget *modalBelowHelp = nullptr;
+    bool backInOpener = false;
+
+    const WhenShown<TForm4> inHelp([&](TForm4 *) {
+        modalBelowHelp = opener->isVisible() ? opener : nullptr;
+        help->close();
+    });
+    const WhenShown<QDialog> inOpener([&](QDialog *) {
+        QWidget *focused = opener->focusWidget();
+        QTest::keyClick(focused ? focused : opener, Qt::Key_F1);
+        backInOpener = QApplication::activeModalWidget() == opener;
+        opener->close();
+    });
+    opener->exec();
+
+    QVERIFY(inHelp.answered());
+    QCOMPARE(modalBelowHelp, opener);
+    QVERIFY(backInOpener);
+    QVERIFY(help->RichEdit1()->toPlainText().startsWith(QStringLiteral("Rollbild 2000 Hilfe")));
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"

@@ -1,0 +1,38 @@
+#include "PictureChecks.h"
+
+#include "CreditsDocument.h"
+#include "QImageCanvas.h"
+#include "RenderPass.h"
+
+QImage freshRender(const CreditsDocument &document, const FontSet &fonts)
+{
+    QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
+    RenderPass pass(document, fonts, canvas, [](const QString &) {});
+    pass.CompileClick();
+    return canvas.image().copy();
+}
+
+QList<int> frameLines(const QImage &picture)
+{
+    QList<int> rows;
+    for (int y = 0; y < picture.height(); ++y) {
+        int white = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            white += picture.pixel(x, y) == qRgb(255, 255, 255);
+        if (white > picture.width() / 2)
+            rows << y;
+    }
+    return rows;
+}
+
+bool isAllBlack(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (rgb.pixel(x, y) != qRgb(0, 0, 0))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,248 @@
+// Choosing a block in the preview and exporting it.
+
+#include "Blocks.h"
+#include "EditorHarness.h"
+#include "FilenameEdit.h"
+#include "PictureChecks.h"
+#include "PreviewPicture.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Enough sections for a picture of more than four blocks.
+void fillLongCredits(CreditsDocument &document)
+{
+    for (int i = 0; i < 25; ++i)
+        document.AddChild(document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i)),
+                          QStringLiteral("Name als Rolle"));
+}
+
+// Scrolls the preview so that row y of the picture is visible and returns the point to press.
+QPoint pictureRow(Editor &editor, int y)
+{
+    editor.control<QScrollArea>("ScrollBox1")->ensureVisible(0, y);
+    return {150, y};
+}
+
+QAction *menuItem(const Editor &editor, const char *name)
+{
+    return editor.control<QMenu>("PopupMenu1")->findChild<QAction *>(QLatin1StringView(name));
+}
+
+// Answers the export window: keeps the shown block, writes it to fileName with "Speichern".
+struct ExportAnswer {
+    explicit ExportAnswer(const QString &fileName)
+        : answer([this, fileName](TForm2 *window) {
+              shown = window->picture();
+              auto *edit = window->findChild<FilenameEdit *>(QStringLiteral("FilenameEdit1"));
+              edit->setText(fileName);
+              QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")),
+                                Qt::LeftButton);
+          })
+    {
+    }
+    QImage shown;
+    WhenShown<TForm2> answer;
+};
+
+QImage writtenPicture(const QString &fileName)
+{
+    return QImage(fileName).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class PreviewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pressChoosesAndFramesBlock_data();
+    void pressChoosesAndFramesBlock();
+    void secondPressMovesTheFrame();
+    void rightClickChoosesBlockThenOpensMenu();
+    void editRemovesFrameKeepsBlock();
+    void previewShowsThePicture();
+    void exportWritesChosenBlockWithoutFrame_data();
+    void exportWritesChosenBlockWithoutFrame();
+    void exportBeforeAnyPressIsBlack();
+    void exportTwiceCopiesTheSameBlock();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void PreviewTest::pressChoosesAndFramesBlock_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("block");
+
+    QTest::newRow("top row") << 0 << 1;
+    QTest::newRow("last row of block 1") << 399 << 1;
+    QTest::newRow("first row of block 2") << 400 << 2;
+    QTest::newRow("inside block 4") << 1523 << 4;
+}
+
+void PreviewTest::pressChoosesAndFramesBlock()
+{
+    QFETCH(int, y);
+    QFETCH(int, block);
+
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.form.CompileClick();
+    QWidget *image = editor.control("Image1");
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, y));
+
+    QCOMPARE(editor.form.SelectedBlock, block);
+    const int top = (block - 1) * kBlockHeight;
+    QCOMPARE(frameLines(editor.form.picture()), (QList<int>{top, top + kBlockHeight - 1}));
+    const QImage picture = editor.form.picture();
+    QCOMPARE(picture.pixel(0, top + 1), qRgb(255, 255, 255));
+    QCOMPARE(picture.pixel(kBlockWidth - 1, top + 1), qRgb(255, 255, 255));
+}
+
+void PreviewTest::secondPressMovesTheFrame()
+{
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.form.CompileClick();
+    QWidget *image = editor.control("Image1");
+
+    QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 10));
+    QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 450));
+
+    QCOMPARE(frameLines(editor.form.picture()), (QList<int>{400, 799}));
+}
+
+void PreviewTest::rightClickChoosesBlockThenOpensMenu()
+{
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.form.CompileClick();
+    auto *menu = editor.control<QMenu>("PopupMenu1");
+
+    QWidget *image = editor.control("Image1");
+    const QPoint press = pictureRow(editor, 450);
+
+    // The press comes first, then the platform's context menu request.
+    QTest::mousePress(image, Qt::RightButton, {}, press);
+    QCOMPARE(editor.form.SelectedBlock, 2);
+    QCOMPARE(frameLines(editor.form.picture()), (QList<int>{400, 799}));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, press, image->mapToGlobal(press));
+    QApplication::sendEvent(image, &request);
+
+    QVERIFY(menu->isVisible());
+    menu->close();
+}
+
+void PreviewTest::editRemovesFrameKeepsBlock()
+{
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.form.CompileClick();
+    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, pictureRow(editor, 450));
+
+    editor.clickWithPrompt("NewAbs", QStringLiteral("Neu"));
+
+    QCOMPARE(frameLines(editor.form.picture()), QList<int>());
+    QCOMPARE(editor.form.SelectedBlock, 2);
+}
+
+void PreviewTest::previewShowsThePicture()
+{
+    Editor editor;
+    setOutline(editor.document, QStringLiteral("Grafik(Anna,Ben) Musik(Clara)"));
+    editor.form.CompileClick();
+    auto *image = editor.control<PreviewPicture>("Image1");
+
+    const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(shown, editor.form.picture().copy(image->rect()));
+}
+
+void PreviewTest::exportWritesChosenBlockWithoutFrame_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+
+    QTest::newRow("menu item") << false;
+    QTest::newRow("double click") << true;
+}
+
+void PreviewTest::exportWritesChosenBlockWithoutFrame()
+{
+    QFETCH(bool, doubleClick);
+
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.form.CompileClick();
+    const QString fileName = m_dir.filePath(QStringLiteral("block.bmp"));
+    QFile::remove(fileName);
+    const QImage expected =
+        pictureBlock(freshRender(editor.document, editor.forms.Form3()->fonts()), 2);
+    const QPoint press = pictureRow(editor, 450);
+    QWidget *image = editor.control("Image1");
+    ExportAnswer exportWindow(fileName);
+
+    if (doubleClick) {
+        // Through the window, which turns the second press into the double click as a
+        // platform does; the widget overload would send the double click alone.
+        QTest::mouseDClick(editor.form.windowHandle(), Qt::LeftButton, {},
+                           image->mapTo(&editor.form, press));
+    } else {
+        QTest::mouseClick(image, Qt::LeftButton, {}, press);
+        menuItem(editor, "Rechteckspeichernunter1")->trigger();
+    }
+
+    QVERIFY(exportWindow.answer.answered());
+    QCOMPARE(exportWindow.shown, expected);
+    QCOMPARE(writtenPicture(fileName), expected);
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    // The second press of a double click frames the block again after the export.
+    QCOMPARE(frameLines(editor.form.picture()),
+             (doubleClick ? QList<int>{400, 799} : QList<int>{}));
+}
+
+void PreviewTest::exportBeforeAnyPressIsBlack()
+{
+    Editor editor;
+    const QString fileName = m_dir.filePath(QStringLiteral("black.bmp"));
+    ExportAnswer exportWindow(fileName);
+
+    menuItem(editor, "Rechteckspeichernunter1")->trigger();
+
+    QVERIFY(exportWindow.answer.answered());
+    QCOMPARE(exportWindow.shown.size(), QSize(kBlockWidth, kBlockHeight));
+    QVERIFY(isAllBlack(exportWindow.shown));
+    QVERIFY(isAllBlack(writtenPicture(fileName)));
+}
+
+void PreviewTest::exportTwiceCopiesTheSameBlock()
+{
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.form.CompileClick();
+    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, pictureRow(editor, 450));
+    editor.clickWithPrompt("NewAbs", QStringLiteral("Neu"));
+    const QImage expected =
+        pictureBlock(freshRender(editor.document, editor.forms.Form3()->fonts()), 2);
+
+    for (const char *name : {"first.bmp", "second.bmp"}) {
+        ExportAnswer exportWindow(m_dir.filePath(QLatin1StringView(name)));
+        menuItem(editor, "Rechteckspeichernunter1")->trigger();
+        QCOMPARE(exportWindow.shown, expected);
+    }
+}
+
+QTEST_MAIN(PreviewTest)
+#include "PreviewTest.moc"
