@@ -43,6 +43,9 @@ void TForm1::connectDocument()
             [this] { guarded([this] { Titel2Change(); }); });
     connect(&m_document, &CreditsDocument::deletion, this,
             [this] { guarded([this] { TreeView1Deletion(); }); });
+    connect(&m_document, &CreditsDocument::nodesRemoved, this,
+            [this] { m_deletionRendered = false; });
+    connect(&m_document, &CreditsDocument::cleared, this, [this] { m_deletionRendered = false; });
 }
 
 void TForm1::connectHandler(QPushButton *button, void (TForm1::*handler)())
@@ -118,6 +121,12 @@ void TForm1::TreeView1Change()
 
 void TForm1::TreeView1Deletion()
 {
+    // One removal notifies once per node it takes away. The first pass still shows the whole
+    // list; further passes for the same removal would show nothing new, but would cost a pass
+    // per entry (a load clears every node) and repeat any "Fehler im Script!" box as often.
+    if (m_deletionRendered)
+        return;
+    m_deletionRendered = true;
     CompileClick();
 }
 

@@ -118,6 +118,8 @@ private:
     ModificationTracker m_modification{m_document};
     QImageCanvas m_canvas;
     int m_scrollRange = 0;
+    // The removal under way has been rendered once already.
+    bool m_deletionRendered = false;
 
     QLineEdit *m_titel1 = nullptr;
     QLineEdit *m_titel2 = nullptr;

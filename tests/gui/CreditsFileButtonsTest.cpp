@@ -47,6 +47,7 @@ private slots:
     void load();
     void loadWithoutNodes();
     void loadCancelled();
+    void loadOverLongListRendersItsRemovalOnce();
     void loadFailure_data();
     void loadFailure();
     void unsavedChangesBeforeLoading_data();
@@ -157,6 +158,31 @@ void CreditsFileButtonsTest::loadCancelled()
 
     QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
     QCOMPARE(editor.renders.count(), 0);
+}
+
+void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
+{
+    CreditsDocument stored;
+    setOutline(stored, QStringLiteral("Neu(n1)"));
+    CreditsFile::save(stored, path(QStringLiteral("neu.rba")));
+    Editor editor;
+    // 200 entries under a section whose script command is unknown.
+    QString longList = QStringLiteral("\\XAlt(");
+    for (int i = 0; i < 200; ++i)
+        longList += QStringLiteral("%1e%2").arg(i ? QStringLiteral(",") : QString()).arg(i);
+    setOutline(editor.document, longList + QLatin1Char(')'));
+    editor.dialogs.answers = {Answer::No};
+    editor.dialogs.fileNames = {path(QStringLiteral("neu.rba"))};
+    editor.dialogs.messages.clear();
+    editor.renders.clear();
+
+    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+
+    QCOMPARE(outline(editor.document), QStringLiteral("Neu(n1)"));
+    // The clearing pass still sees the old list; then the new list's selection and the final
+    // pass. Not one pass (and one "Fehler im Script!" box) per removed node.
+    QCOMPARE(editor.dialogs.messages, QStringList{QStringLiteral("Fehler im Script!")});
+    QVERIFY2(editor.renders.count() <= 4, qPrintable(QString::number(editor.renders.count())));
 }
 
 void CreditsFileButtonsTest::loadFailure_data()

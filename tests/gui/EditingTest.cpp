@@ -236,8 +236,8 @@ void EditingTest::deleteKey_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("selectedAfter");
     QTest::addColumn<bool>("canDelete");
-    // One per deletion notice and one for the selection change, and the key handler's own
-    // unless exactly one node is left.
+    // One for the removal however many nodes it takes, one for the selection change, and the
+    // key handler's own unless exactly one node is left.
     QTest::addColumn<int>("renders");
 
     QTest::newRow("an entry; the next one is selected") << "A(a1,a2,a3) B"
@@ -251,7 +251,7 @@ void EditingTest::deleteKey_data()
     QTest::newRow("a section with all its entries") << "A(a1,a2) B C"
                                                     << "A"
                                                     << "B C"
-                                                    << "B" << true << 5;
+                                                    << "B" << true << 3;
     QTest::newRow("down to one node") << "A(a1)"
                                       << "a1"
                                       << "A"
