@@ -18,6 +18,12 @@ public:
     void showError(QWidget *, const QString &) override {}
     Answer askSaveChanges(QWidget *) override { return Answer::No; }
     std::optional<QString> chooseFile(QWidget *, const FileDialog &) override { return {}; }
+    std::optional<QString> chooseFolder(QWidget *, const QString &) override { return {}; }
+    std::optional<QString> askText(QWidget *, const QString &, const QString &) override
+    {
+        return {};
+    }
+    bool confirm(QWidget *, const QString &) override { return false; }
 };
 
 // A key pressed and released in widget, as the window system delivers it.

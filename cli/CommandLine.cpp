@@ -5,7 +5,7 @@
 
 namespace {
 
-enum class Option { Output, Fonts, Block };
+enum class Option { Output, Fonts, Block, Base };
 
 struct CommandRules {
     QSet<Option> allowed;
@@ -21,6 +21,7 @@ const QHash<QString, CommandRules> &commandRules()
         {QStringLiteral("layout"), {{Option::Fonts}, false}},
         {QStringLiteral("render"), {{Option::Fonts, Option::Output}, true}},
         {QStringLiteral("export"), {{Option::Fonts, Option::Output, Option::Block}, true}},
+        {QStringLiteral("commands"), {{Option::Fonts, Option::Base}, false}},
     };
     return rules;
 }
@@ -33,6 +34,8 @@ std::optional<Option> optionNamed(const QString &name)
         return Option::Fonts;
     if (name == QLatin1String("--block"))
         return Option::Block;
+    if (name == QLatin1String("--base"))
+        return Option::Base;
     return std::nullopt;
 }
 
@@ -57,6 +60,9 @@ void setOption(Invocation &invocation, Option option, const QString &value)
         break;
     case Option::Block:
         invocation.block = parseBlock(value);
+        break;
+    case Option::Base:
+        invocation.base = value;
         break;
     }
 }
@@ -88,6 +94,10 @@ Invocation parseCommandLine(const QStringList &arguments)
         QString argument = arguments.at(i);
         if (argument == QLatin1String("-h") || argument == QLatin1String("--help")) {
             invocation.help = true;
+            return invocation;
+        }
+        if (argument == QLatin1String("--version")) {
+            invocation.version = true;
             return invocation;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
@@ -144,12 +154,18 @@ QString helpText()
         "                               Mit --block: schreibt Block N als 8-Bit-Bitmap ZIEL.\n"
         "                               Ohne: schreibt jeden benutzten Block in den Ordner ZIEL\n"
         "                               (name01.bmp, name02.bmp, ...) und nennt jede Datei.\n"
+        "  commands CREDITS.rba [--fonts SCHRIFTEN.rbs] [--base NAME]\n"
+        "                               Gibt die RPG-Maker-Befehle aus, die die Blöcke\n"
+        "                               NAME01, NAME02, ... über den Bildschirm scrollen\n"
+        "                               (NAME: ohne --base der Name der Credits-Datei).\n"
         "\n"
         "Optionen:\n"
         "  -o, --output PFAD            Ausgabedatei, bei export ohne --block ein Ordner\n"
         "  --fonts DATEI                Schriften aus dieser Datei statt der Standardschriften\n"
         "  --block N                    Nummer des Blocks, ab 1 (Zeilen (N-1)*400 bis N*400-1)\n"
+        "  --base NAME                  Name der Bilder in der Befehlsliste\n"
         "  -h, --help                   Zeigt diese Hilfe\n"
+        "  --version                    Zeigt die Version\n"
         "\n"
         "Rückgabewert: 0 bei Erfolg, 1 bei einem Datei- oder Inhaltsfehler, 2 bei falschem\n"
         "Aufruf. Fehler stehen auf der Standardfehlerausgabe.\n");

@@ -12,8 +12,10 @@ struct Invocation {
     QString input;
     QString output;
     QString fontsFile;
+    QString base; // picture names of the command list
     std::optional<int> block;
     bool help = false;
+    bool version = false;
 };
 
 // The arguments do not form a valid call; the tool exits with status 2.

@@ -13,6 +13,7 @@
 #include "FontFile.h"
 #include "FontJson.h"
 #include "FontSet.h"
+#include "PictureCommands.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,11 +108,20 @@ void exportBlocks(const Invocation &invocation, QIODevice &out)
     const QString name = QFileInfo(invocation.input).completeBaseName();
     const QDir folder(invocation.output);
     for (int block = 1; block <= blockCount(rendered.usedHeight); ++block) {
-        const QString fileName = folder.filePath(
-            QStringLiteral("%1%2.bmp").arg(name).arg(block, 2, 10, QLatin1Char('0')));
+        const QString fileName =
+            folder.filePath(blockPictureName(name, block) + BmpWriter::kExtension);
         BmpWriter::save(pictureBlock(rendered.picture, block), fileName);
         out.write(QFile::encodeName(fileName) + '\n');
     }
+}
+
+void pictureCommandList(const Invocation &invocation, QIODevice &out)
+{
+    const RenderedCredits rendered = renderInput(invocation);
+    const QString base = invocation.base.isEmpty() ? QFileInfo(invocation.input).completeBaseName()
+                                                   : invocation.base;
+    const QStringList names = blockPictureNames(base, blockCount(rendered.usedHeight));
+    out.write(formatCommandList(pictureCommands(names)).toUtf8());
 }
 
 } // namespace
@@ -120,9 +130,13 @@ void runCommand(const Invocation &invocation, QIODevice &out)
 {
     using Command = std::function<void(const Invocation &, QIODevice &)>;
     static const QHash<QString, Command> commands = {
-        {QStringLiteral("dump"), dump},     {QStringLiteral("build"), build},
-        {QStringLiteral("fonts"), fonts},   {QStringLiteral("layout"), layout},
-        {QStringLiteral("render"), render}, {QStringLiteral("export"), exportBlocks},
+        {QStringLiteral("dump"), dump},
+        {QStringLiteral("build"), build},
+        {QStringLiteral("fonts"), fonts},
+        {QStringLiteral("layout"), layout},
+        {QStringLiteral("render"), render},
+        {QStringLiteral("export"), exportBlocks},
+        {QStringLiteral("commands"), pictureCommandList},
     };
     commands.value(invocation.command)(invocation, out);
 }

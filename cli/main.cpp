@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Errors.h"
+#include "Version.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -37,6 +38,10 @@ int main(int argc, char **argv)
         const Invocation invocation = parseCommandLine(QGuiApplication::arguments().mid(1));
         if (invocation.help) {
             out.write(helpText().toUtf8());
+            return 0;
+        }
+        if (invocation.version) {
+            out.write(QByteArray("abspannwerk-cli ") + kAbspannwerkVersion + '\n');
             return 0;
         }
         runCommand(invocation, out);

@@ -113,6 +113,38 @@ TEST(CliTest, HelpIsGerman)
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
+TEST(CliTest, VersionIsTheBuildsVersion)
+{
+    const CliRun run = runCli({QStringLiteral("--version")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QByteArray("abspannwerk-cli " ABSPANNWERK_VERSION "\n"));
+}
+
+TEST(CliTest, CommandsListTheExamplesBlocks)
+{
+    const QString rba = example("beispiel.rba");
+    const int usedHeight = jsonObject(runCli({QStringLiteral("layout"), rba}).out)
+                               .value(QStringLiteral("usedHeight"))
+                               .toInt();
+    const int blocks = (usedHeight + 399) / 400;
+    ASSERT_GE(blocks, 1);
+
+    const CliRun named = runCli({QStringLiteral("commands"), rba});
+    ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
+    const QStringList lines =
+        QString::fromUtf8(named.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // Two commands for the first block, three for each further one, one to leave the screen.
+    EXPECT_EQ(lines.size(), 2 + 3 * (blocks - 1) + 1);
+    EXPECT_EQ(lines.first(), QStringLiteral("Show Picture: 1, beispiel01, (160, 440)"));
+    EXPECT_EQ(
+        lines.last(),
+        QStringLiteral("Move Picture: %1, (160, -360), 14.0 s (W)").arg(blocks % 2 == 1 ? 1 : 2));
+
+    const CliRun based = runCli(
+        {QStringLiteral("commands"), rba, QStringLiteral("--base"), QStringLiteral("abspann")});
+    EXPECT_TRUE(based.out.startsWith("Show Picture: 1, abspann01, (160, 440)\n"));
+}
+
 TEST(CliTest, DumpShowsTheExample)
 {
     const CliRun run = runCli({QStringLiteral("dump"), example("beispiel.rba")});

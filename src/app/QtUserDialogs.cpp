@@ -1,6 +1,8 @@
 #include "QtUserDialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -52,4 +54,31 @@ std::optional<QString> QtUserDialogs::chooseFile(QWidget *parent, const FileDial
     if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
         return std::nullopt;
     return fileDialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtUserDialogs::chooseFolder(QWidget *parent, const QString &title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, title);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> QtUserDialogs::askText(QWidget *parent, const QString &label,
+                                              const QString &text)
+{
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getText(parent, kApplicationTitle, label, QLineEdit::Normal, text, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return answer;
+}
+
+bool QtUserDialogs::confirm(QWidget *parent, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, kApplicationTitle, question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }

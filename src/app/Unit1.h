@@ -6,6 +6,7 @@
 #include "ModificationTracker.h"
 #include "QImageCanvas.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -47,6 +48,8 @@ public:
 
     // One complete render pass into the preview.
     void CompileClick();
+    // Loads a credits file as "Laden" does after its dialog; errors go to the error box.
+    void openCreditsFile(const QString &fileName);
 
 signals:
     // A render pass has drawn the preview.
@@ -103,10 +106,20 @@ private:
     void Image1DblClick();
     void Rechteckspeichernunter1Click();
 
+    // The whole set of blocks.
+    void AllePicturesexportieren1Click();
+    void RPGMakerBefehle1Click();
+    void Abspannabspielen1Click();
+    std::optional<QString> askPictureBaseName();
+    // Renders, then counts the blocks the used height touches.
+    int renderedBlockCount();
+    void showCommandList(const QStringList &pictureNames);
+
     // Credits file.
     void SaveBtnClick();
     bool saveCredits();
     void LoadBtnClick();
+    void loadCredits(const QString &fileName);
     void finishLoading();
     // Asks about unsaved changes; false when the user keeps them and stays.
     bool mayDiscardChanges();
@@ -118,6 +131,8 @@ private:
     ModificationTracker m_modification{m_document};
     QImageCanvas m_canvas;
     int m_scrollRange = 0;
+    // The base name of the credits file last saved or loaded: the pictures' default name.
+    QString m_creditsBaseName = QStringLiteral("credits");
     // The removal under way has been rendered once already.
     bool m_deletionRendered = false;
 

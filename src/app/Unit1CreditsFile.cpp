@@ -40,8 +40,10 @@ bool TForm1::saveCredits()
         this, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true});
     if (!name)
         return false;
-    CreditsFile::save(m_document, withCreditsExtension(*name));
+    const QString fileName = withCreditsExtension(*name);
+    CreditsFile::save(m_document, fileName);
     m_modification.markSaved();
+    m_creditsBaseName = QFileInfo(fileName).completeBaseName();
     return true;
 }
 
@@ -53,8 +55,18 @@ void TForm1::LoadBtnClick()
         this, {QStringLiteral("Credits öffnen"), kCreditsFilter, QString(), false});
     if (!name)
         return;
+    loadCredits(*name);
+}
+
+void TForm1::openCreditsFile(const QString &fileName)
+{
+    guarded([this, &fileName] { loadCredits(fileName); });
+}
+
+void TForm1::loadCredits(const QString &fileName)
+{
     // Opened before the list is cleared, so a file that cannot be opened loses nothing.
-    const std::unique_ptr<QFile> file = FileAccess::openForReading(*name);
+    const std::unique_ptr<QFile> file = FileAccess::openForReading(fileName);
     std::exception_ptr readError;
     try {
         CreditsFile::read(*file, m_document);
@@ -62,6 +74,8 @@ void TForm1::LoadBtnClick()
         readError = std::current_exception();
     }
     file->close();
+    // Also after a read error: the editor holds what the file gave so far.
+    m_creditsBaseName = QFileInfo(fileName).completeBaseName();
     finishLoading();
     if (readError)
         std::rethrow_exception(readError);

@@ -6,6 +6,7 @@
 #include "KeyDownFilter.h"
 #include "PreviewPicture.h"
 #include "RenderPass.h"
+#include "Version.h"
 #include "WindowFont.h"
 
 #include <QFrame>
@@ -30,7 +31,7 @@ void TForm1::createControls()
     setObjectName(QStringLiteral("Form1"));
     // The original's own caption was empty and its taskbar button showed the application
     // title; here one title serves both.
-    setWindowTitle(QStringLiteral("Abspannwerk"));
+    setWindowTitle(QStringLiteral("Abspannwerk %1").arg(QLatin1String(kAbspannwerkVersion)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -156,6 +157,13 @@ void TForm1::createPopupMenu()
     addItem("Schriftart1", QStringLiteral("Schriftarten ändern..."), &TForm1::Schriftart1Click);
     addItem("Rechteckspeichernunter1", QStringLiteral("Picture exportieren..."),
             &TForm1::Rechteckspeichernunter1Click);
+    // Beyond the original: the whole set of blocks at once.
+    addItem("AllePicturesexportieren1", QStringLiteral("Alle Pictures exportieren..."),
+            &TForm1::AllePicturesexportieren1Click);
+    addItem("RPGMakerBefehle1", QStringLiteral("RPG-Maker-Befehle..."),
+            &TForm1::RPGMakerBefehle1Click);
+    addItem("Abspannabspielen1", QStringLiteral("Abspann abspielen..."),
+            &TForm1::Abspannabspielen1Click);
     m_popupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
     addItem("Hilfe1", QStringLiteral("Hilfe"), &TForm1::Hilfe1Click)
         ->setShortcut(QKeySequence(Qt::Key_F1));

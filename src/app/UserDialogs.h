@@ -34,4 +34,11 @@ public:
     virtual Answer askSaveChanges(QWidget *parent) = 0;
     // The file name the user chose, or nothing when the dialog was cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) = 0;
+    // An existing folder the user chose, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title) = 0;
+    // A line of text typed over text, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &label,
+                                           const QString &text) = 0;
+    // A question with "Ja" and "Nein", "Nein" the default; true for "Ja".
+    virtual bool confirm(QWidget *parent, const QString &question) = 0;
 };

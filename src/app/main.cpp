@@ -21,5 +21,9 @@ int main(int argc, char **argv)
     QtUserDialogs dialogs;
     Forms forms(dialogs);
     forms.Form1()->show();
+    // One optional argument: a credits file to open, as the desktop passes it.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1)
+        forms.Form1()->openCreditsFile(arguments.at(1));
     return application.exec();
 }

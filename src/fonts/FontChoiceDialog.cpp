@@ -62,9 +62,9 @@ void FontChoiceDialog::createControls()
     m_sample->setObjectName(QStringLiteral("Sample"));
 
     auto *choice = new QGridLayout;
-    choice->addWidget(buddyLabel(QStringLiteral("&Schriftart:"), m_face), 0, 0);
-    choice->addWidget(buddyLabel(QStringLiteral("Schrift&schnitt:"), m_style), 0, 1);
-    choice->addWidget(buddyLabel(QStringLiteral("Schrift&grad:"), m_size), 0, 2);
+    choice->addWidget(buddyLabel(QStringLiteral("Schrift&art:"), m_face), 0, 0);
+    choice->addWidget(buddyLabel(QStringLiteral("Schrifts&chnitt:"), m_style), 0, 1);
+    choice->addWidget(buddyLabel(QStringLiteral("&Schriftgrad:"), m_size), 0, 2);
     choice->addWidget(m_face, 1, 0);
     choice->addWidget(m_style, 1, 1);
     choice->addWidget(m_size, 1, 2);

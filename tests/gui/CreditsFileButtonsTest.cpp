@@ -48,6 +48,7 @@ private slots:
     void loadWithoutNodes();
     void loadCancelled();
     void loadOverLongListRendersItsRemovalOnce();
+    void openFileGivenAtStart();
     void loadFailure_data();
     void loadFailure();
     void unsavedChangesBeforeLoading_data();
@@ -183,6 +184,25 @@ void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
     // pass. Not one pass (and one "Fehler im Script!" box) per removed node.
     QCOMPARE(editor.dialogs.messages, QStringList{QStringLiteral("Fehler im Script!")});
     QVERIFY2(editor.renders.count() <= 4, qPrintable(QString::number(editor.renders.count())));
+}
+
+void CreditsFileButtonsTest::openFileGivenAtStart()
+{
+    CreditsDocument stored;
+    stored.setTitel1(QStringLiteral("Vom Desktop"));
+    setOutline(stored, QStringLiteral("A(a1)"));
+    CreditsFile::save(stored, path(QStringLiteral("start.rba")));
+    Editor editor;
+
+    editor.form.openCreditsFile(path(QStringLiteral("fehlt.rba")));
+    QCOMPARE(editor.dialogs.errors, QStringList{QStringLiteral("Datei nicht gefunden.")});
+
+    editor.form.openCreditsFile(path(QStringLiteral("start.rba")));
+    QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
+    QCOMPARE(editor.control<QLineEdit>("Titel1")->text(), QStringLiteral("Vom Desktop"));
+    QVERIFY(editor.form.CanDelete);
+    QVERIFY(editor.dialogs.fileDialogs.isEmpty());
+    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
 }
 
 void CreditsFileButtonsTest::loadFailure_data()

@@ -8,6 +8,7 @@
 
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace {
@@ -52,6 +53,8 @@ private slots:
     void frame();
     void loadsTheGuideOnceAtTheFirstOpening();
     void guideFollowsItsOutline();
+    void guideLook_data();
+    void guideLook();
     void readOnlyButSelectable();
     void resizingRewraps();
     void helpAboveTheModalWindows_data();
@@ -111,6 +114,45 @@ void HelpWindowTest::guideFollowsItsOutline()
     }
     for (const char *command : {"\\<", "\\x", "\\>", "\\^<", "\\^x", "\\^>", "\\k"})
         QVERIFY2(text.contains(QLatin1StringView(command)), command);
+}
+
+void HelpWindowTest::guideLook_data()
+{
+    QTest::addColumn<QString>("text");
+    // Which block starting with text: the contents come before the headings they list.
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("title") << "Rollbild 2000 Hilfe" << 0 << 30 << true;
+    QTest::newRow("chapter") << "II. Schriftarten im Rollbild" << 1 << 20 << true;
+    QTest::newRow("section") << "2. Einen Absatz kleiner Buchstaben" << 1 << 16 << true;
+    QTest::newRow("contents") << "1. Importieren" << 0 << 14 << false;
+    QTest::newRow("body") << "Jedes exportierte Picture" << 0 << 14 << false;
+}
+
+void HelpWindowTest::guideLook()
+{
+    QFETCH(QString, text);
+    QFETCH(int, occurrence);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+
+    TForm4 window;
+    showModally(window);
+    QList<QTextBlock> found;
+    const QTextDocument *document = window.RichEdit1()->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text().startsWith(text))
+            found << block;
+    QVERIFY(found.size() > occurrence);
+    // The font as the view lays it out, after any size the block's kind would impose.
+    const QTextCharFormat format = found[occurrence].begin().fragment().charFormat();
+    const QFont font = format.font();
+    QCOMPARE(font.pointSize(), points);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QCOMPARE(format.foreground().color(), QColor(Qt::white));
 }
 
 void HelpWindowTest::readOnlyButSelectable()

@@ -37,3 +37,42 @@ std::optional<QString> ScriptedDialogs::chooseFile(QWidget *, const FileDialog &
     fileNames.pop_front();
     return name;
 }
+
+namespace {
+
+std::optional<QString> nextText(std::deque<std::optional<QString>> &answers, const char *what)
+{
+    if (answers.empty()) {
+        qWarning("unexpected %s", what);
+        return std::nullopt;
+    }
+    const std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+std::optional<QString> ScriptedDialogs::chooseFolder(QWidget *, const QString &title)
+{
+    folderDialogs << title;
+    return nextText(folders, "folder dialog");
+}
+
+std::optional<QString> ScriptedDialogs::askText(QWidget *, const QString &, const QString &text)
+{
+    textPrompts << text;
+    return nextText(texts, "text prompt");
+}
+
+bool ScriptedDialogs::confirm(QWidget *, const QString &question)
+{
+    confirmations << question;
+    if (confirmAnswers.empty()) {
+        qWarning("unexpected question %s", qPrintable(question));
+        return false;
+    }
+    const bool answer = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return answer;
+}

@@ -16,14 +16,25 @@ public:
     void showError(QWidget *parent, const QString &text) override;
     Answer askSaveChanges(QWidget *parent) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title) override;
+    std::optional<QString> askText(QWidget *parent, const QString &label,
+                                   const QString &text) override;
+    bool confirm(QWidget *parent, const QString &question) override;
 
     QStringList messages;
     QStringList errors;
     int questions = 0;
     QList<FileDialog> fileDialogs;
+    QStringList folderDialogs;
+    // The text each prompt offered.
+    QStringList textPrompts;
+    QStringList confirmations;
 
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> fileNames;
+    std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<QString>> texts;
+    std::deque<bool> confirmAnswers;
     // Called when the error box is shown, before it is recorded.
     std::function<void(const QString &)> onError;
 };

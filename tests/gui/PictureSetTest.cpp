@@ -1,0 +1,367 @@
+// "Alle Pictures exportieren...", the command list window and the popup menu's new items.
+
+#include "Blocks.h"
+#include "CommandListWindow.h"
+#include "EditorHarness.h"
+#include "PictureChecks.h"
+#include "ScrollPreviewWindow.h"
+#include "Unit3.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kBlocks = 5;
+
+// Sections and entries enough for five blocks; checked by the tests that rely on it.
+void fillFiveBlocks(CreditsDocument &document)
+{
+    for (int i = 0; i < 15; ++i)
+        document.AddChild(document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i)),
+                          QStringLiteral("Name als Rolle"));
+}
+
+QAction *menuItem(const Editor &editor, const char *name)
+{
+    return editor.control<QMenu>("PopupMenu1")->findChild<QAction *>(QLatin1StringView(name));
+}
+
+QStringList bmpFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+}
+
+QStringList expectedFiles(const QString &base, int count)
+{
+    QStringList names;
+    for (const QString &name : blockPictureNames(base, count))
+        names << name + QStringLiteral(".bmp");
+    return names;
+}
+
+void writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(fileName));
+}
+
+QByteArray readFile(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers the next command list window: keeps what it shows and closes it.
+struct CommandListAnswer {
+    CommandListAnswer()
+        : answer([this](CommandListWindow *window) {
+              shown =
+                  window->findChild<QPlainTextEdit *>(QStringLiteral("commandText"))->toPlainText();
+              QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("closeButton")),
+                                Qt::LeftButton);
+          })
+    {
+    }
+    QString shown;
+    WhenShown<CommandListWindow> answer;
+};
+
+QString firstLine(const QString &text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+} // namespace
+
+class PictureSetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportWritesEveryBlock();
+    void existingFilesNeedOneConfirmation_data();
+    void existingFilesNeedOneConfirmation();
+    void failureNamesTheFile();
+    void nothingWrittenWithoutFolderOrName_data();
+    void nothingWrittenWithoutFolderOrName();
+    void defaultNameIsTheCreditsFile_data();
+    void defaultNameIsTheCreditsFile();
+    void offerShowsCommandsForTheWrittenFiles();
+    void commandListWindow();
+    void menuItemsAfterPictureExport();
+    void menuOpensCommandList();
+    void menuOpensScrollPreview();
+};
+
+void PictureSetTest::exportWritesEveryBlock()
+{
+    QTemporaryDir dir;
+    Editor editor;
+    fillFiveBlocks(editor.document);
+    editor.form.CompileClick();
+    QCOMPARE(blockCount(editor.form.scrollRange()), kBlocks);
+    // A frame in the preview must not get into the files.
+    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, {150, 10});
+    const QImage picture = freshRender(editor.document, editor.forms.Form3()->fonts());
+    editor.dialogs.folders = {dir.path()};
+    editor.dialogs.texts = {QStringLiteral("ende")};
+    editor.dialogs.confirmAnswers = {false};
+
+    menuItem(editor, "AllePicturesexportieren1")->trigger();
+
+    QCOMPARE(bmpFiles(dir.path()), expectedFiles(QStringLiteral("ende"), kBlocks));
+    for (int block = 1; block <= kBlocks; ++block) {
+        const QString file =
+            dir.filePath(blockPictureName(QStringLiteral("ende"), block) + QStringLiteral(".bmp"));
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32), pictureBlock(picture, block));
+    }
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    // Only the offer of the command list, no question about replacing.
+    QCOMPARE(editor.dialogs.confirmations.size(), 1);
+    QVERIFY(editor.dialogs.confirmations.constFirst().startsWith(
+        QStringLiteral("5 Pictures wurden nach „%1“ exportiert.").arg(dir.path())));
+}
+
+void PictureSetTest::existingFilesNeedOneConfirmation_data()
+{
+    QTest::addColumn<bool>("replace");
+
+    QTest::newRow("refused") << false;
+    QTest::newRow("confirmed") << true;
+}
+
+void PictureSetTest::existingFilesNeedOneConfirmation()
+{
+    QFETCH(bool, replace);
+
+    QTemporaryDir dir;
+    Editor editor;
+    fillFiveBlocks(editor.document);
+    const QByteArray old("alt");
+    writeFile(dir.filePath(QStringLiteral("ende02.bmp")), old);
+    writeFile(dir.filePath(QStringLiteral("ende04.bmp")), old);
+    editor.dialogs.folders = {dir.path()};
+    editor.dialogs.texts = {QStringLiteral("ende")};
+    editor.dialogs.confirmAnswers = {replace, false};
+
+    menuItem(editor, "AllePicturesexportieren1")->trigger();
+
+    const QString question = editor.dialogs.confirmations.value(0);
+    QVERIFY2(question.contains(QStringLiteral("ende02.bmp, ende04.bmp.")), qPrintable(question));
+    QVERIFY(question.contains(QStringLiteral("ersetzt")));
+    const QStringList written =
+        replace ? expectedFiles(QStringLiteral("ende"), kBlocks)
+                : QStringList{QStringLiteral("ende02.bmp"), QStringLiteral("ende04.bmp")};
+    QCOMPARE(bmpFiles(dir.path()), written);
+    QCOMPARE(readFile(dir.filePath(QStringLiteral("ende02.bmp"))) == old, !replace);
+    // Replacing is asked once; the offer of the command list follows only a written set.
+    QCOMPARE(editor.dialogs.confirmations.size(), replace ? 2 : 1);
+}
+
+void PictureSetTest::failureNamesTheFile()
+{
+    QTemporaryDir dir;
+    Editor editor;
+    fillFiveBlocks(editor.document);
+    // A folder of the name of the third picture: its file cannot be created.
+    const QString blocked = dir.filePath(QStringLiteral("ende03.bmp"));
+    QVERIFY(QDir().mkpath(blocked));
+    editor.dialogs.folders = {dir.path()};
+    editor.dialogs.texts = {QStringLiteral("ende")};
+    editor.dialogs.confirmAnswers = {true};
+
+    menuItem(editor, "AllePicturesexportieren1")->trigger();
+
+    QCOMPARE(editor.dialogs.errors.size(), 1);
+    const QString error = editor.dialogs.errors.constFirst();
+    QVERIFY2(error.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden.")
+                                  .arg(QFileInfo(blocked).absoluteFilePath())),
+             qPrintable(error));
+    QCOMPARE(bmpFiles(dir.path()),
+             (QStringList{QStringLiteral("ende01.bmp"), QStringLiteral("ende02.bmp")}));
+    // Only the question about the folder in the way; no offer after a failure.
+    QCOMPARE(editor.dialogs.confirmations.size(), 1);
+}
+
+void PictureSetTest::nothingWrittenWithoutFolderOrName_data()
+{
+    QTest::addColumn<bool>("folderChosen");
+    QTest::addColumn<std::optional<QString>>("name");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("folder dialog cancelled") << false << std::optional<QString>() << 0;
+    QTest::newRow("name prompt cancelled") << true << std::optional<QString>() << 0;
+    QTest::newRow("empty name") << true << std::optional(QStringLiteral(" ")) << 1;
+    QTest::newRow("name with a folder") << true << std::optional(QStringLiteral("sub/ende")) << 1;
+    QTest::newRow("name with a backslash")
+        << true << std::optional(QStringLiteral("sub\\ende")) << 1;
+}
+
+void PictureSetTest::nothingWrittenWithoutFolderOrName()
+{
+    QFETCH(bool, folderChosen);
+    QFETCH(std::optional<QString>, name);
+    QFETCH(int, messages);
+
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    Editor editor;
+    editor.dialogs.folders = {folderChosen ? std::optional(dir.path()) : std::nullopt};
+    if (folderChosen)
+        editor.dialogs.texts = {name};
+
+    menuItem(editor, "AllePicturesexportieren1")->trigger();
+
+    QCOMPARE(editor.dialogs.textPrompts.size(), folderChosen ? 1 : 0);
+    QCOMPARE(editor.dialogs.messages.size(), messages);
+    QCOMPARE(bmpFiles(dir.path()), QStringList());
+    QCOMPARE(bmpFiles(dir.filePath(QStringLiteral("sub"))), QStringList());
+    QCOMPARE(editor.dialogs.confirmations, QStringList());
+}
+
+void PictureSetTest::defaultNameIsTheCreditsFile_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("creditsFile");
+    QTest::addColumn<QString>("offered");
+
+    QTest::newRow("neither saved nor loaded") << QString() << QString() << "credits";
+    QTest::newRow("saved") << "SaveBtn"
+                           << "mein Spiel.rba"
+                           << "mein Spiel";
+    QTest::newRow("saved without extension") << "SaveBtn"
+                                             << "abspann"
+                                             << "abspann";
+    QTest::newRow("loaded") << "LoadBtn"
+                            << "sterne.v2.rba"
+                            << "sterne.v2";
+}
+
+void PictureSetTest::defaultNameIsTheCreditsFile()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, creditsFile);
+    QFETCH(QString, offered);
+
+    QTemporaryDir dir;
+    Editor editor;
+    const QString fileName = dir.filePath(creditsFile);
+    if (button == QStringLiteral("SaveBtn")) {
+        editor.dialogs.fileNames = {fileName};
+        QTest::mouseClick(editor.button("SaveBtn"), Qt::LeftButton);
+    } else if (button == QStringLiteral("LoadBtn")) {
+        // The file to load is saved under another name first, which loading then replaces.
+        const QString other = dir.filePath(QStringLiteral("anders.rba"));
+        editor.dialogs.fileNames = {other, fileName};
+        QTest::mouseClick(editor.button("SaveBtn"), Qt::LeftButton);
+        QVERIFY(QFile::copy(other, fileName));
+        QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    }
+    QCOMPARE(editor.dialogs.errors, QStringList());
+    editor.dialogs.folders = {dir.path()};
+    editor.dialogs.texts = {std::nullopt};
+
+    menuItem(editor, "AllePicturesexportieren1")->trigger();
+
+    QCOMPARE(editor.dialogs.textPrompts, QStringList{offered});
+}
+
+void PictureSetTest::offerShowsCommandsForTheWrittenFiles()
+{
+    QTemporaryDir dir;
+    Editor editor;
+    fillFiveBlocks(editor.document);
+    editor.dialogs.folders = {dir.path()};
+    editor.dialogs.texts = {QStringLiteral("ende")};
+    editor.dialogs.confirmAnswers = {true};
+    CommandListAnswer commandList;
+
+    menuItem(editor, "AllePicturesexportieren1")->trigger();
+
+    QVERIFY(commandList.answer.answered());
+    QCOMPARE(firstLine(commandList.shown), QStringLiteral("Show Picture: 1, ende01, (160, 440)"));
+    QVERIFY(commandList.shown.contains(QStringLiteral("Show Picture: 1, ende05, (160, 440)")));
+    QVERIFY(!commandList.shown.contains(QStringLiteral("ende06")));
+}
+
+void PictureSetTest::commandListWindow()
+{
+    CommandListWindow window({QStringLiteral("abspann01"), QStringLiteral("abspann02")});
+    window.show();
+    auto *view = window.findChild<QPlainTextEdit *>(QStringLiteral("commandText"));
+    const QString expected = QStringLiteral("Show Picture: 1, abspann01, (160, 440)\n"
+                                            "Move Picture: 1, (160, 40), 14.0 s (W)\n"
+                                            "Show Picture: 2, abspann02, (160, 440)\n"
+                                            "Move Picture: 1, (160, -360), 14.0 s\n"
+                                            "Move Picture: 2, (160, 40), 14.0 s (W)\n"
+                                            "Move Picture: 2, (160, -360), 14.0 s (W)\n");
+    QGuiApplication::clipboard()->clear();
+
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("copyButton")),
+                      Qt::LeftButton);
+
+    QCOMPARE(view->toPlainText(), expected);
+    QVERIFY(view->isReadOnly());
+    QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    const QString note = window.findChild<QLabel *>(QStringLiteral("note"))->text();
+    for (const char *setting : {"transparente Farbe", "Farbe 0",
+                                "„Mit der Karte scrollen“ "
+                                "ausschalten",
+                                "keine Nachrichten"})
+        QVERIFY2(note.contains(QString::fromUtf8(setting)), setting);
+}
+
+void PictureSetTest::menuItemsAfterPictureExport()
+{
+    Editor editor;
+    QStringList names;
+    for (const QAction *item : editor.control<QMenu>("PopupMenu1")->actions())
+        names << item->objectName();
+
+    QCOMPARE(names, QStringLiteral("Schriftart1 Rechteckspeichernunter1 AllePicturesexportieren1 "
+                                   "RPGMakerBefehle1 Abspannabspielen1 N1 Hilfe1")
+                        .split(QLatin1Char(' ')));
+}
+
+void PictureSetTest::menuOpensCommandList()
+{
+    Editor editor;
+    fillFiveBlocks(editor.document);
+    CommandListAnswer commandList;
+
+    menuItem(editor, "RPGMakerBefehle1")->trigger();
+
+    QVERIFY(commandList.answer.answered());
+    QCOMPARE(firstLine(commandList.shown),
+             QStringLiteral("Show Picture: 1, credits01, (160, 440)"));
+    QVERIFY(commandList.shown.contains(QStringLiteral("credits05")));
+    QVERIFY(!commandList.shown.contains(QStringLiteral("credits06")));
+}
+
+void PictureSetTest::menuOpensScrollPreview()
+{
+    Editor editor;
+    fillFiveBlocks(editor.document);
+    bool playing = false;
+    const WhenShown<ScrollPreviewWindow> answer([&](ScrollPreviewWindow *window) {
+        playing = window->isPlaying();
+        window->close();
+    });
+
+    menuItem(editor, "Abspannabspielen1")->trigger();
+
+    QVERIFY(answer.answered());
+    QVERIFY(playing);
+}
+
+QTEST_MAIN(PictureSetTest)
+#include "PictureSetTest.moc"
