@@ -198,3 +198,16 @@ TEST(FileErrorsTest, ChangeFileExtension)
                   QString::fromUtf8(expected));
     }
 }
+
+TEST(FileErrorsTest, DialogExtensionKeepsOnlyItsOwn)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"liste.rba", "liste.rba"},       {"liste.RBA", "liste.RBA"},
+        {"liste.txt", "liste.rba"},       {"liste.rba.txt", "liste.rba.rba"},
+        {"v1.0/liste", "v1.0/liste.rba"},
+    };
+    for (const auto &[name, expected] : cases) {
+        EXPECT_EQ(withDialogExtension(QString::fromUtf8(name), QStringLiteral(".rba")),
+                  QString::fromUtf8(expected));
+    }
+}

@@ -18,15 +18,6 @@ namespace {
 const QString kCreditsFilter = QStringLiteral("Quendels Credits (RBA) (*.rba)");
 const QString kCreditsSuffix = QStringLiteral("rba");
 
-// The dialog adds ".rba" to a name typed without an extension; a name typed with another
-// extension has it replaced, so every credits file ends in ".rba".
-QString withCreditsExtension(const QString &name)
-{
-    if (QFileInfo(name).suffix().compare(kCreditsSuffix, Qt::CaseInsensitive) == 0)
-        return name;
-    return changeFileExt(name, CreditsFile::kExtension);
-}
-
 } // namespace
 
 void TForm1::SaveBtnClick()
@@ -40,7 +31,7 @@ bool TForm1::saveCredits()
         this, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true});
     if (!name)
         return false;
-    const QString fileName = withCreditsExtension(*name);
+    const QString fileName = withDialogExtension(*name, CreditsFile::kExtension);
     CreditsFile::save(m_document, fileName);
     m_modification.markSaved();
     m_creditsBaseName = QFileInfo(fileName).completeBaseName();

@@ -8,3 +8,10 @@ QString changeFileExt(const QString &name, const QString &extension)
         return name + extension;
     return name.left(dot) + extension;
 }
+
+QString withDialogExtension(const QString &name, const QString &extension)
+{
+    if (name.endsWith(extension, Qt::CaseInsensitive))
+        return name;
+    return changeFileExt(name, extension);
+}

@@ -6,20 +6,9 @@
 #include "FontFile.h"
 #include "UserDialogs.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kFontSuffix = QStringLiteral("rbs");
-
-// A name typed with another extension has it replaced, so every font file ends in ".rbs";
-// the dialog adds ".rbs" to a name typed without one.
-QString withFontExtension(const QString &name)
-{
-    if (QFileInfo(name).suffix().compare(kFontSuffix, Qt::CaseInsensitive) == 0)
-        return name;
-    return changeFileExt(name, FontFile::kExtension);
-}
 
 } // namespace
 
@@ -31,7 +20,7 @@ void TForm3::Button3Click()
     dialog.askBeforeReplacing = false;
     const std::optional<QString> name = m_dialogs.chooseFile(this, dialog);
     if (name)
-        FontFile::save(m_fonts, withFontExtension(*name));
+        FontFile::save(m_fonts, withDialogExtension(*name, FontFile::kExtension));
 }
 
 void TForm3::Button4Click()
