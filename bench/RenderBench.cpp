@@ -4,34 +4,13 @@
 #include "QImageCanvas.h"
 #include "QtFont.h"
 #include "RenderPass.h"
+#include "TracingCanvas.h"
 
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-
 namespace {
-
-// The Qt canvas, remembering every text a pass draws with its font and place.
-class PieceRecorder : public QImageCanvas {
-public:
-    struct Piece {
-        QString text;
-        QPoint topLeft;
-        CreditsFont font;
-    };
-
-    PieceRecorder() : QImageCanvas(300, 10000) {}
-
-    void TextOut(int x, int y, const QString &text) override
-    {
-        QImageCanvas::TextOut(x, y, text);
-        pieces.push_back({text, QPoint(x, y), font()});
-    }
-
-    std::vector<Piece> pieces;
-};
 
 void ignoreMessage(const QString &) {}
 
@@ -54,7 +33,8 @@ static void BM_DrawTextBaseline(benchmark::State &state)
     CreditsDocument document;
     fillTypicalCredits(document, int(state.range(0)));
     const FontSet fonts;
-    PieceRecorder recorder;
+    QImageCanvas canvas(300, 10000);
+    TracingCanvas recorder(canvas);
     RenderPass(document, fonts, recorder, ignoreMessage).CompileClick();
 
     struct Prepared {
@@ -62,8 +42,8 @@ static void BM_DrawTextBaseline(benchmark::State &state)
         QColor color;
         int ascent;
     };
-    std::vector<std::pair<const PieceRecorder::Piece *, Prepared>> pieces;
-    for (const auto &piece : recorder.pieces) {
+    std::vector<std::pair<const TracingCanvas::Piece *, Prepared>> pieces;
+    for (const auto &piece : recorder.pieces()) {
         const QFont font = toQFont(piece.font);
         pieces.push_back({&piece, {font, piece.font.color, QFontMetrics(font).ascent()}});
     }
@@ -76,7 +56,7 @@ static void BM_DrawTextBaseline(benchmark::State &state)
         for (const auto &[piece, prepared] : pieces) {
             painter.setFont(prepared.font);
             painter.setPen(prepared.color);
-            painter.drawText(piece->topLeft + QPoint(0, prepared.ascent), piece->text);
+            painter.drawText(QPoint(piece->x, piece->y + prepared.ascent), piece->text);
         }
         painter.end();
         benchmark::DoNotOptimize(picture.constBits());

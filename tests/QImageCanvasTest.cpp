@@ -2,26 +2,13 @@
 #include "FontSet.h"
 #include "RenderPass.h"
 #include "RenderTestSupport.h"
+#include "TracingCanvas.h"
 
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The Qt canvas, remembering where the pass put each text.
-class TracingCanvas : public QImageCanvas {
-public:
-    TracingCanvas() : QImageCanvas(300, 10000) {}
-
-    void TextOut(int x, int y, const QString &text) override
-    {
-        QImageCanvas::TextOut(x, y, text);
-        boxes.append({x, y, TextWidth(text), TextHeight(text)});
-    }
-
-    QList<QRect> boxes;
-};
 
 struct RenderedPicture {
     QImage image;
@@ -31,10 +18,14 @@ struct RenderedPicture {
 
 RenderedPicture render(CreditsDocument &document, const FontSet &fonts = FontSet())
 {
-    TracingCanvas canvas;
-    RenderPass pass(document, fonts, canvas, [](const QString &) {});
+    QImageCanvas canvas(300, 10000);
+    TracingCanvas tracing(canvas);
+    RenderPass pass(document, fonts, tracing, [](const QString &) {});
     const int usedHeight = *pass.CompileClick();
-    return {canvas.image(), canvas.boxes, usedHeight};
+    QList<QRect> boxes;
+    for (const TracingCanvas::Piece &piece : tracing.pieces())
+        boxes.append({piece.x, piece.y, piece.width, piece.height});
+    return {canvas.image(), boxes, usedHeight};
 }
 
 QRgb rgb(int r, int g, int b)

@@ -3,6 +3,6 @@
 void TracingCanvas::TextOut(int x, int y, const QString &text)
 {
     if (!text.isEmpty())
-        m_pieces.append({text, x, y, TextWidth(text), TextHeight(text)});
+        m_pieces.append({text, x, y, TextWidth(text), TextHeight(text), font()});
     m_target.TextOut(x, y, text);
 }

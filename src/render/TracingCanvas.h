@@ -5,7 +5,7 @@
 #include <QList>
 
 // Passes every operation on to the real canvas and notes each text drawn with the real
-// canvas's metrics, so that a layout trace shows what the picture holds.
+// canvas's metrics and font, so that a layout trace shows what the picture holds.
 class TracingCanvas : public Canvas {
 public:
     struct Piece {
@@ -14,6 +14,7 @@ public:
         int y = 0;
         int width = 0;
         int height = 0;
+        CreditsFont font;
     };
 
     explicit TracingCanvas(Canvas &target) : m_target(target) {}
