@@ -1,6 +1,6 @@
 #include "BenchDocuments.h"
 
-#include "CreditsDocument.h"
+#include "document/CreditsDocument.h"
 
 #include <QStringList>
 

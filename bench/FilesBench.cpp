@@ -1,11 +1,11 @@
 #include "BenchDocuments.h"
-#include "Blocks.h"
-#include "BmpWriter.h"
-#include "CreditsDocument.h"
-#include "CreditsFile.h"
-#include "FontSet.h"
-#include "QImageCanvas.h"
-#include "RenderPass.h"
+#include "document/CreditsDocument.h"
+#include "document/CreditsFile.h"
+#include "export/Blocks.h"
+#include "export/BmpWriter.h"
+#include "fonts/FontSet.h"
+#include "render/QImageCanvas.h"
+#include "render/RenderPass.h"
 
 #include <QBuffer>
 

@@ -1,10 +1,10 @@
 #include "BenchDocuments.h"
-#include "CreditsDocument.h"
-#include "FontSet.h"
-#include "QImageCanvas.h"
-#include "QtFont.h"
-#include "RenderPass.h"
-#include "TracingCanvas.h"
+#include "document/CreditsDocument.h"
+#include "fonts/FontSet.h"
+#include "render/QImageCanvas.h"
+#include "render/QtFont.h"
+#include "render/RenderPass.h"
+#include "render/TracingCanvas.h"
 
 #include <QPainter>
 

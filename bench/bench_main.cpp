@@ -1,11 +1,10 @@
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
-// Fonts, images and the editor's windows need an application object; the benchmarks run
-// headless.
+// Fonts and images need an application object; the benchmarks run headless.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -14,7 +13,7 @@ int main(int argc, char **argv)
     // this, glibc returns large freed blocks after every iteration and the next one
     // page-faults them back in, which measures the kernel instead of the code.
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,8 +1,8 @@
-#include "CreditsRendering.h"
+#include "cli/CreditsRendering.h"
 
-#include "Blocks.h"
-#include "QImageCanvas.h"
-#include "RenderPass.h"
+#include "export/Blocks.h"
+#include "render/QImageCanvas.h"
+#include "render/RenderPass.h"
 
 RenderedCredits renderCredits(const CreditsDocument &document, const FontSet &fonts)
 {

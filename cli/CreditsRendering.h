@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TracingCanvas.h"
+#include "render/TracingCanvas.h"
 
 #include <QImage>
 #include <QStringList>

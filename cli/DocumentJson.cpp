@@ -1,6 +1,6 @@
-#include "DocumentJson.h"
+#include "cli/DocumentJson.h"
 
-#include "CreditsDocument.h"
+#include "document/CreditsDocument.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

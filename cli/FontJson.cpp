@@ -1,6 +1,6 @@
-#include "FontJson.h"
+#include "cli/FontJson.h"
 
-#include "FontSet.h"
+#include "fonts/FontSet.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

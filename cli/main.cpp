@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "Commands.h"
-#include "Errors.h"
-#include "Version.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "core/Errors.h"
+#include "core/Version.h"
 
 #include <QFile>
 #include <QGuiApplication>

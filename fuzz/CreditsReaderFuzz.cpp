@@ -1,6 +1,6 @@
-#include "CreditsFile.h"
-#include "Errors.h"
 #include "FuzzSupport.h"
+#include "core/Errors.h"
+#include "document/CreditsFile.h"
 
 #include <QBuffer>
 

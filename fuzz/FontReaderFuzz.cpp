@@ -1,6 +1,6 @@
-#include "FontFile.h"
-#include "FontSet.h"
 #include "FuzzSupport.h"
+#include "fonts/FontFile.h"
+#include "fonts/FontSet.h"
 
 #include <QBuffer>
 

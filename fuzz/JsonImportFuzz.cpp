@@ -1,7 +1,7 @@
-#include "CreditsFile.h"
-#include "DocumentJson.h"
-#include "Errors.h"
 #include "FuzzSupport.h"
+#include "cli/DocumentJson.h"
+#include "core/Errors.h"
+#include "document/CreditsFile.h"
 
 #include <QBuffer>
 

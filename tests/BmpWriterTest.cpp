@@ -1,7 +1,7 @@
-#include "BmpWriter.h"
+#include "export/BmpWriter.h"
 
-#include "Blocks.h"
-#include "Errors.h"
+#include "core/Errors.h"
+#include "export/Blocks.h"
 
 #include <QBuffer>
 #include <QFile>

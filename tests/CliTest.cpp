@@ -1,6 +1,6 @@
-#include "CreditsDocument.h"
-#include "DocumentJson.h"
 #include "FileTestSupport.h"
+#include "cli/DocumentJson.h"
+#include "document/CreditsDocument.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "CreditsDocument.h"
-#include "Errors.h"
+#include "document/CreditsDocument.h"
+#include "core/Errors.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
-#include "CreditsFile.h"
+#include "document/CreditsFile.h"
 
-#include "CreditsDocument.h"
-#include "Errors.h"
 #include "FileTestSupport.h"
 #include "RenderTestSupport.h"
+#include "core/Errors.h"
+#include "document/CreditsDocument.h"
 
 #include <QBuffer>
 #include <QFile>

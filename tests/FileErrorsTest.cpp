@@ -1,12 +1,12 @@
-#include "FileErrors.h"
+#include "core/FileErrors.h"
 
-#include "CreditsDocument.h"
-#include "CreditsFile.h"
-#include "Errors.h"
-#include "FileNames.h"
 #include "FileTestSupport.h"
-#include "FontFile.h"
-#include "FontSet.h"
+#include "core/Errors.h"
+#include "core/FileNames.h"
+#include "document/CreditsDocument.h"
+#include "document/CreditsFile.h"
+#include "fonts/FontFile.h"
+#include "fonts/FontSet.h"
 
 #include <QFile>
 #include <QTemporaryDir>

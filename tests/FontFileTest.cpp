@@ -1,8 +1,8 @@
-#include "FontFile.h"
+#include "fonts/FontFile.h"
 
-#include "Errors.h"
 #include "FileTestSupport.h"
-#include "FontSet.h"
+#include "core/Errors.h"
+#include "fonts/FontSet.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "FontSample.h"
-#include "RecordingCanvas.h"
+#include "render/FontSample.h"
+#include "render/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

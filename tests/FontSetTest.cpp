@@ -1,4 +1,4 @@
-#include "FontSet.h"
+#include "fonts/FontSet.h"
 
 #include <gtest/gtest.h>
 

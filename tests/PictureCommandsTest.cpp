@@ -1,5 +1,5 @@
-#include "PictureCommands.h"
-#include "ScrollSimulation.h"
+#include "export/PictureCommands.h"
+#include "export/ScrollSimulation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "QImageCanvas.h"
-#include "FontSet.h"
-#include "RenderPass.h"
+#include "render/QImageCanvas.h"
 #include "RenderTestSupport.h"
-#include "TracingCanvas.h"
+#include "fonts/FontSet.h"
+#include "render/RenderPass.h"
+#include "render/TracingCanvas.h"
 
 #include <QSet>
 

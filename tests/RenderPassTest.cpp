@@ -1,7 +1,7 @@
-#include "RenderPass.h"
-#include "FontSet.h"
-#include "RecordingCanvas.h"
+#include "render/RenderPass.h"
 #include "RenderTestSupport.h"
+#include "fonts/FontSet.h"
+#include "render/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

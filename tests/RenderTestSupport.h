@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreditsDocument.h"
+#include "document/CreditsDocument.h"
 
 #include <QString>
 

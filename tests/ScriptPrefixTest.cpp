@@ -1,4 +1,4 @@
-#include "ScriptPrefix.h"
+#include "render/ScriptPrefix.h"
 
 #include <gtest/gtest.h>
 

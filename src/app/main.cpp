@@ -1,6 +1,6 @@
-#include "Forms.h"
-#include "QtUserDialogs.h"
-#include "Unit1.h"
+#include "editor/EditorWindows.h"
+#include "editor/MainWindow.h"
+#include "editor/QtUserDialogs.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "Errors.h"
+#include "core/Errors.h"
 
 AbspannwerkError::AbspannwerkError(QString message)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8())

@@ -1,7 +1,7 @@
-#include "FileAccess.h"
+#include "core/FileAccess.h"
 
-#include "Errors.h"
-#include "FileErrors.h"
+#include "core/Errors.h"
+#include "core/FileErrors.h"
 
 #include <QSaveFile>
 

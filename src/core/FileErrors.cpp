@@ -1,4 +1,4 @@
-#include "FileErrors.h"
+#include "core/FileErrors.h"
 
 #include <QDir>
 #include <QFileInfo>

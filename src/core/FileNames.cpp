@@ -1,4 +1,4 @@
-#include "FileNames.h"
+#include "core/FileNames.h"
 
 QString changeFileExt(const QString &name, const QString &extension)
 {

@@ -1,6 +1,6 @@
-#include "CreditsDocument.h"
+#include "document/CreditsDocument.h"
 
-#include "Errors.h"
+#include "core/Errors.h"
 
 CreditsDocument::CreditsDocument(QObject *parent)
     : QObject(parent), m_root(new CreditsNode(this, nullptr, QString()))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreditsNode.h"
+#include "document/CreditsNode.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "CreditsFile.h"
+#include "document/CreditsFile.h"
 
-#include "AnsiCodec.h"
-#include "CreditsDocument.h"
-#include "Errors.h"
-#include "FileAccess.h"
+#include "core/AnsiCodec.h"
+#include "core/Errors.h"
+#include "core/FileAccess.h"
+#include "document/CreditsDocument.h"
 
 #include <QIODevice>
 

@@ -1,6 +1,6 @@
-#include "CreditsNode.h"
+#include "document/CreditsNode.h"
 
-#include "CreditsDocument.h"
+#include "document/CreditsDocument.h"
 
 CreditsNode::CreditsNode(CreditsDocument *document, CreditsNode *parent, QString text)
     : m_document(document), m_parent(parent), m_text(std::move(text))

@@ -1,4 +1,4 @@
-#include "Blocks.h"
+#include "export/Blocks.h"
 
 QImage pictureBlock(const QImage &picture, int block)
 {

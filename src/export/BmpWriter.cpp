@@ -1,8 +1,8 @@
-#include "BmpWriter.h"
+#include "export/BmpWriter.h"
 
-#include "Errors.h"
-#include "FileAccess.h"
-#include "FileErrors.h"
+#include "core/Errors.h"
+#include "core/FileAccess.h"
+#include "core/FileErrors.h"
 
 #include <QFileInfo>
 #include <QHash>

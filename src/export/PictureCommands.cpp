@@ -1,4 +1,4 @@
-#include "PictureCommands.h"
+#include "export/PictureCommands.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ScrollSimulation.h"
+#include "export/ScrollSimulation.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureCommands.h"
+#include "export/PictureCommands.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "CreditsFont.h"
+#include "fonts/CreditsFont.h"
 
 #include <cstdlib>
 

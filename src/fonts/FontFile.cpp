@@ -1,9 +1,9 @@
-#include "FontFile.h"
+#include "fonts/FontFile.h"
 
-#include "AnsiCodec.h"
-#include "Errors.h"
-#include "FileAccess.h"
-#include "FontSet.h"
+#include "core/AnsiCodec.h"
+#include "core/Errors.h"
+#include "core/FileAccess.h"
+#include "fonts/FontSet.h"
 
 #include <QIODevice>
 

@@ -1,4 +1,4 @@
-#include "FontSet.h"
+#include "fonts/FontSet.h"
 
 FontSet::FontSet()
 {

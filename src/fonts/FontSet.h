@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreditsFont.h"
+#include "fonts/CreditsFont.h"
 
 #include <array>
 

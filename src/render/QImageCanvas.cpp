@@ -1,6 +1,6 @@
-#include "QImageCanvas.h"
+#include "render/QImageCanvas.h"
 
-#include "QtFont.h"
+#include "render/QtFont.h"
 
 #include <cstring>
 

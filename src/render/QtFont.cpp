@@ -1,4 +1,4 @@
-#include "QtFont.h"
+#include "render/QtFont.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "RecordingCanvas.h"
+#include "render/RecordingCanvas.h"
 
 void RecordingCanvas::setPen(const QColor &color, PenStyle style)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Canvas.h"
+#include "render/Canvas.h"
 
 #include <QList>
 #include <QRect>

@@ -1,8 +1,8 @@
-#include "RenderPass.h"
+#include "render/RenderPass.h"
 
-#include "Canvas.h"
-#include "CreditsDocument.h"
-#include "FontSet.h"
+#include "document/CreditsDocument.h"
+#include "fonts/FontSet.h"
+#include "render/Canvas.h"
 
 #include <algorithm>
 

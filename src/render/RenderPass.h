@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScriptPrefix.h"
+#include "render/ScriptPrefix.h"
 
 #include <QString>
 

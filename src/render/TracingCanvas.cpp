@@ -1,4 +1,4 @@
-#include "TracingCanvas.h"
+#include "render/TracingCanvas.h"
 
 void TracingCanvas::TextOut(int x, int y, const QString &text)
 {

@@ -1,10 +1,10 @@
 // "Sichern" and "Laden" in the main window, with the dialogs answered by the test.
 
-#include "CreditsFile.h"
-#include "CreditsTreeModel.h"
 #include "EditorHarness.h"
 #include "PictureChecks.h"
-#include "Unit3.h"
+#include "document/CreditsFile.h"
+#include "editor/CreditsTreeModel.h"
+#include "editor/FontSettingsWindow.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The item model mirrors every change of the document, as Qt's model tester checks it.
 
-#include "CreditsTreeModel.h"
+#include "editor/CreditsTreeModel.h"
 #include "EditorHarness.h"
 
 #include <QAbstractItemModelTester>

@@ -1,9 +1,9 @@
 // Moving nodes by dragging them in the list with the mouse.
 
-#include "CreditsTreeModel.h"
 #include "EditorHarness.h"
 #include "PictureChecks.h"
-#include "Unit3.h"
+#include "editor/CreditsTreeModel.h"
+#include "editor/FontSettingsWindow.h"
 
 #include <QTest>
 

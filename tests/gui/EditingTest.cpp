@@ -1,10 +1,10 @@
 // Editing of sections and entries through the main window's real controls.
 
-#include "CreditsTreeModel.h"
 #include "EditorHarness.h"
 #include "PictureChecks.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "editor/CreditsTreeModel.h"
+#include "editor/FontSettingsWindow.h"
+#include "editor/HelpWindow.h"
 
 #include <QAction>
 #include <QLineEdit>

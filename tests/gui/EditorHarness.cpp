@@ -1,7 +1,7 @@
 #include "EditorHarness.h"
 
-#include "CreditsTreeModel.h"
-#include "Unit5.h"
+#include "editor/CreditsTreeModel.h"
+#include "editor/TextEntryDialog.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CreditsDocument.h"
-#include "CreditsTreeView.h"
-#include "Forms.h"
 #include "ScriptedDialogs.h"
-#include "Unit1.h"
+#include "document/CreditsDocument.h"
+#include "editor/CreditsTreeView.h"
+#include "editor/EditorWindows.h"
+#include "editor/MainWindow.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The picture export window on its own: the file-name edit and writing the block.
 
-#include "BmpWriter.h"
 #include "EditorHarness.h"
-#include "FilenameEdit.h"
-#include "Unit2.h"
+#include "editor/FileNameEdit.h"
+#include "editor/PictureExportWindow.h"
+#include "export/BmpWriter.h"
 
 #include <QFile>
 #include <QLineEdit>

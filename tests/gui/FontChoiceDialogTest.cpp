@@ -1,9 +1,9 @@
 // The font-choice dialog behind the "Schriftart ändern..." buttons.
 
-#include "FontChoiceDialog.h"
+#include "editor/FontChoiceDialog.h"
 #include "EditorHarness.h"
-#include "FontPreview.h"
-#include "FontSet.h"
+#include "editor/FontPreview.h"
+#include "fonts/FontSet.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -2,13 +2,13 @@
 // the font file buttons, and what each way of closing leaves to the main window.
 
 #include "EditorHarness.h"
-#include "FontFile.h"
-#include "FontPreview.h"
-#include "FontSample.h"
-#include "GradientStrip.h"
 #include "PictureChecks.h"
-#include "QImageCanvas.h"
-#include "Unit3.h"
+#include "editor/FontPreview.h"
+#include "editor/FontSettingsWindow.h"
+#include "editor/GradientStrip.h"
+#include "fonts/FontFile.h"
+#include "render/FontSample.h"
+#include "render/QImageCanvas.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The help window: the built-in guide loaded once, shown read-only, and reached with F1 from
 // the modal windows above the main window.
 
+#include "editor/HelpWindow.h"
 #include "EditorHarness.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "editor/FontSettingsWindow.h"
+#include "editor/PictureExportWindow.h"
 
 #include <QScrollBar>
 #include <QTest>

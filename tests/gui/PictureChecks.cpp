@@ -1,8 +1,8 @@
 #include "PictureChecks.h"
 
-#include "CreditsDocument.h"
-#include "QImageCanvas.h"
-#include "RenderPass.h"
+#include "document/CreditsDocument.h"
+#include "render/QImageCanvas.h"
+#include "render/RenderPass.h"
 
 QImage freshRender(const CreditsDocument &document, const FontSet &fonts)
 {

@@ -1,11 +1,11 @@
 // "Alle Pictures exportieren...", the command list window and the popup menu's new items.
 
-#include "Blocks.h"
-#include "CommandListWindow.h"
 #include "EditorHarness.h"
 #include "PictureChecks.h"
-#include "ScrollPreviewWindow.h"
-#include "Unit3.h"
+#include "editor/CommandListWindow.h"
+#include "editor/FontSettingsWindow.h"
+#include "editor/ScrollPreviewWindow.h"
+#include "export/Blocks.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 // Choosing a block in the preview and exporting it.
 
-#include "Blocks.h"
 #include "EditorHarness.h"
-#include "FilenameEdit.h"
 #include "PictureChecks.h"
-#include "PreviewPicture.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "editor/FileNameEdit.h"
+#include "editor/FontSettingsWindow.h"
+#include "editor/PictureExportWindow.h"
+#include "editor/PreviewPicture.h"
+#include "export/Blocks.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

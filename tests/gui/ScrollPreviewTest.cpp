@@ -1,8 +1,8 @@
 // The scroll preview window: the game screen it draws and the playback controls.
 
-#include "Blocks.h"
 #include "EditorHarness.h"
-#include "ScrollPreviewWindow.h"
+#include "editor/ScrollPreviewWindow.h"
+#include "export/Blocks.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,0 +1,302 @@
+#include "editor/CreditsTreeView.h"
+
+#include "document/CreditsDocument.h"
+#include "editor/CreditsTreeHandlers.h"
+#include "editor/CreditsTreeModel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kIndent = 19;
+// Distance from the top or bottom edge within which a drag scrolls the list.
+constexpr int kAutoScrollMargin = 12;
+
+// Lets the list see the key presses of its in-place editor, as the original list did.
+class EditorKeysDelegate : public QStyledItemDelegate {
+public:
+    EditorKeysDelegate(QObject *keyWatcher, QObject *parent)
+        : QStyledItemDelegate(parent), m_keyWatcher(keyWatcher)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->installEventFilter(m_keyWatcher);
+        return editor;
+    }
+
+private:
+    QObject *m_keyWatcher;
+};
+
+} // namespace
+
+CreditsTreeView::CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &handlers,
+                                 QWidget *parent)
+    : QTreeView(parent), m_model(model), m_handlers(handlers)
+{
+    setObjectName(QStringLiteral("TreeView1"));
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setIndentation(kIndent);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setDragEnabled(false);
+    setItemDelegate(new EditorKeysDelegate(this, this));
+    setModel(&m_model);
+    connectSignals();
+}
+
+void CreditsTreeView::connectSignals()
+{
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        if (!m_removingSelected)
+            m_handlers.TreeView1Change();
+    });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { selectSuccessor(); });
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { m_hadSelectionBeforeReset = Selected() != nullptr; });
+    connect(&m_model.document(), &CreditsDocument::expanded, this,
+            [this](CreditsNode *node) { expand(m_model.indexOf(node)); });
+    // Sections stay expanded: a collapse that gets past the disabled user controls is undone.
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
+        if (!m_handlers.TreeView1Collapsing(CreditsTreeModel::nodeAt(index)))
+            expand(index);
+    });
+}
+
+CreditsNode *CreditsTreeView::Selected() const
+{
+    return CreditsTreeModel::nodeAt(selectionModel()->currentIndex());
+}
+
+void CreditsTreeView::setSelected(CreditsNode *node)
+{
+    if (node)
+        selectionModel()->setCurrentIndex(m_model.indexOf(node),
+                                          QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clear();
+}
+
+CreditsNode *CreditsTreeView::DropTarget() const
+{
+    return m_dragging ? CreditsTreeModel::nodeAt(m_dropTarget) : nullptr;
+}
+
+CreditsNode *CreditsTreeView::GetNodeAt(int x, int y) const
+{
+    return CreditsTreeModel::nodeAt(indexAt(QPoint(x, y)));
+}
+
+QItemSelectionModel::SelectionFlags CreditsTreeView::selectionCommand(const QModelIndex &index,
+                                                                      const QEvent *event) const
+{
+    // One selected node, always the current one: Ctrl+click must not deselect it.
+    if (!index.isValid() || (event && event->type() == QEvent::MouseButtonRelease))
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+void CreditsTreeView::keyPressEvent(QKeyEvent *event)
+{
+    if (m_dragging && event->key() == Qt::Key_Escape) {
+        cancelDrag();
+        return;
+    }
+    m_handlers.TreeView1KeyDown(event->key());
+    // F1 belongs to the window's key handler, which the list's handler has called.
+    if (event->key() == Qt::Key_F1)
+        return;
+    QTreeView::keyPressEvent(event);
+}
+
+bool CreditsTreeView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched != this) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        m_handlers.TreeView1KeyDown(key);
+        return key == Qt::Key_F1;
+    }
+    return QTreeView::eventFilter(watched, event);
+}
+
+bool CreditsTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool wasEditing = state() == EditingState;
+    const bool result = QTreeView::edit(index, trigger, event);
+    if (result && !wasEditing && state() == EditingState) {
+        m_editedIndex = index;
+        m_handlers.TreeView1Editing(CreditsTreeModel::nodeAt(index));
+    }
+    return result;
+}
+
+void CreditsTreeView::commitData(QWidget *editor)
+{
+    const auto *lineEdit = qobject_cast<QLineEdit *>(editor);
+    CreditsNode *node = CreditsTreeModel::nodeAt(m_editedIndex);
+    if (lineEdit && node)
+        m_handlers.TreeView1Edited(node, lineEdit->text());
+}
+
+bool CreditsTreeView::isSelectionWithin(const QModelIndex &parent, int start, int end) const
+{
+    for (QModelIndex index = selectionModel()->currentIndex(); index.isValid();
+         index = index.parent()) {
+        if (index.parent() == parent && index.row() >= start && index.row() <= end)
+            return true;
+    }
+    return false;
+}
+
+QModelIndex CreditsTreeView::successorOfRemoved(const QModelIndex &parent, int start, int end) const
+{
+    // As the original list: the next sibling, else the parent, else the previous sibling.
+    if (end + 1 < m_model.rowCount(parent))
+        return m_model.index(end + 1, 0, parent);
+    if (parent.isValid())
+        return parent;
+    if (start > 0)
+        return m_model.index(start - 1, 0, parent);
+    return {};
+}
+
+void CreditsTreeView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    if (isSelectionWithin(parent, start, end)) {
+        m_removingSelected = true;
+        m_successor = successorOfRemoved(parent, start, end);
+    }
+    QTreeView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void CreditsTreeView::selectSuccessor()
+{
+    if (!m_removingSelected)
+        return;
+    if (m_successor.isValid())
+        selectionModel()->setCurrentIndex(m_successor, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clear();
+    m_removingSelected = false;
+    m_handlers.TreeView1Change();
+}
+
+void CreditsTreeView::reset()
+{
+    QTreeView::reset();
+    if (m_hadSelectionBeforeReset) {
+        m_hadSelectionBeforeReset = false;
+        m_handlers.TreeView1Change();
+    }
+}
+
+void CreditsTreeView::mousePressEvent(QMouseEvent *event)
+{
+    QTreeView::mousePressEvent(event);
+    m_pressPosition = event->position().toPoint();
+    m_pressedOnNode = event->button() == Qt::LeftButton && indexAt(m_pressPosition).isValid();
+}
+
+void CreditsTreeView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    if (m_dragging) {
+        dragMove(position);
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTreeView::mouseMoveEvent(event);
+        return;
+    }
+    // With the button held Qt's view would move the selection along; the list drags instead.
+    if (m_pressedOnNode &&
+        (position - m_pressPosition).manhattanLength() >= QApplication::startDragDistance()) {
+        beginDrag();
+        dragMove(position);
+    }
+}
+
+void CreditsTreeView::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_pressedOnNode = false;
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        endDrag(event->position().toPoint());
+        return;
+    }
+    QTreeView::mouseReleaseEvent(event);
+}
+
+void CreditsTreeView::beginDrag()
+{
+    // The pressed node is the dragged one; the press has made it the selected node.
+    setSelected(GetNodeAt(m_pressPosition.x(), m_pressPosition.y()));
+    m_dragging = true;
+    m_dropTarget = QPersistentModelIndex();
+}
+
+bool CreditsTreeView::dragOver(const QPoint &position)
+{
+    if (!viewport()->rect().contains(position))
+        return false;
+    const QModelIndex under = indexAt(position);
+    if (under.isValid())
+        m_dropTarget = under;
+    return m_handlers.TreeView1DragOver(position.x(), position.y());
+}
+
+void CreditsTreeView::dragMove(const QPoint &position)
+{
+    scrollNearEdge(position);
+    const bool accepted = dragOver(position);
+    viewport()->setCursor(accepted ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    viewport()->update();
+}
+
+void CreditsTreeView::endDrag(const QPoint &position)
+{
+    const bool accepted = dragOver(position);
+    if (accepted)
+        m_handlers.TreeView1DragDrop();
+    cancelDrag();
+}
+
+void CreditsTreeView::cancelDrag()
+{
+    m_dragging = false;
+    m_dropTarget = QPersistentModelIndex();
+    viewport()->unsetCursor();
+    viewport()->update();
+}
+
+void CreditsTreeView::scrollNearEdge(const QPoint &position)
+{
+    if (position.y() < kAutoScrollMargin)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (position.y() > viewport()->height() - kAutoScrollMargin)
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+}
+
+void CreditsTreeView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
+{
+    if (!m_dragging) {
+        QTreeView::drawRow(painter, option, index);
+        return;
+    }
+    // While dragging, the highlight marks the drop target instead of the selection.
+    QStyleOptionViewItem highlighted = option;
+    highlighted.state.setFlag(QStyle::State_Selected, index == m_dropTarget);
+    QTreeView::drawRow(painter, highlighted, index);
+}

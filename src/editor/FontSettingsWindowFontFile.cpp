@@ -1,0 +1,34 @@
+// "Sichern" and "Laden" of the font settings window: the four fonts through the font file.
+
+#include "editor/FontSettingsWindow.h"
+
+#include "core/FileNames.h"
+#include "editor/UserDialogs.h"
+#include "fonts/FontFile.h"
+
+namespace {
+
+const QString kFontSuffix = QStringLiteral("rbs");
+
+} // namespace
+
+void TForm3::Button3Click()
+{
+    UserDialogs::FileDialog dialog{QStringLiteral("Schriften speichern"),
+                                   QStringLiteral("RBW Schriftarten-Datei (RBS) (*.rbs)"),
+                                   kFontSuffix, true};
+    dialog.askBeforeReplacing = false;
+    const std::optional<QString> name = m_dialogs.chooseFile(this, dialog);
+    if (name)
+        FontFile::save(m_fonts, withDialogExtension(*name, FontFile::kExtension));
+}
+
+void TForm3::Button4Click()
+{
+    const std::optional<QString> name = m_dialogs.chooseFile(
+        this, {QStringLiteral("Schriften laden"), QStringLiteral("RBW Schriftarten-Datei (*.rbs)"),
+               kFontSuffix, false});
+    // Each record shows at once; the backup stays, so "Abbrechen" still undoes the loading.
+    if (name)
+        FontFile::load(*name, m_fonts, [this](int) { redrawPreviews(); });
+}

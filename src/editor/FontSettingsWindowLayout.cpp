@@ -1,0 +1,149 @@
+// The controls of the font settings window at their fixed places: four preview strips, each
+// framed by eight gradient strips, a flat button under each, and the row of buttons.
+
+#include "editor/FontSettingsWindow.h"
+
+#include "editor/FontPreview.h"
+#include "editor/GradientStrip.h"
+#include "editor/HandlerGuard.h"
+#include "editor/KeyDownFilter.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <array>
+
+namespace {
+
+constexpr int kImageLeft = 16;
+constexpr int kImageWidth = 409;
+
+struct Strip {
+    QRect rect;
+    const char *name;
+    const char *text;
+    SampleAlignment alignment;
+};
+
+// Image n's strip and sample.
+const std::array<Strip, FontSet::kCount> kPreviews = {{
+    {{kImageLeft, 16, kImageWidth, 33}, "Image1", "Überschrift1", SampleAlignment::Centre},
+    {{kImageLeft, 80, kImageWidth, 73}, "Image2", "Überschrift2", SampleAlignment::Centre},
+    {{kImageLeft, 184, kImageWidth, 33}, "Image3", "Abschnitt", SampleAlignment::Left},
+    {{kImageLeft, 248, kImageWidth, 33}, "Image4", "Eintrag", SampleAlignment::Right},
+}};
+
+struct FramePiece {
+    int left;
+    // Relative to the image's top, or to its bottom when fromBottom is set.
+    int top;
+    bool fromBottom;
+    int width;
+    // 0: as high as the image.
+    int height;
+    GradientStrip::Style style;
+    GradientStrip::Direction direction;
+};
+
+using Style = GradientStrip::Style;
+using Direction = GradientStrip::Direction;
+
+// Around an image: top-left, top, top-right, left, right, bottom-left, bottom, bottom-right.
+// The right-hand pieces and the lower corners stand one pixel further in than the others.
+const std::array<FramePiece, 8> kFrame = {{
+    {8, -8, false, 9, 9, Style::CornerBottomRight, Direction::UpLeft},
+    {16, -8, false, kImageWidth, 9, Style::Vertical, Direction::UpLeft},
+    {423, -8, false, 9, 9, Style::CornerBottomLeft, Direction::UpLeft},
+    {8, 0, false, 9, 0, Style::Horizontal, Direction::UpLeft},
+    {424, 0, false, 9, 0, Style::Horizontal, Direction::DownRight},
+    {8, -2, true, 9, 9, Style::CornerTopRight, Direction::UpLeft},
+    {16, -1, true, kImageWidth, 9, Style::Vertical, Direction::DownRight},
+    {423, -2, true, 9, 9, Style::CornerTopLeft, Direction::UpLeft},
+}};
+
+// The numbers of the strips, in the order of kFrame, per image. The last image's bottom-left
+// corner and bottom edge have their numbers the other way round.
+constexpr std::array<std::array<int, 8>, FontSet::kCount> kFrameNumbers = {{
+    {1, 2, 3, 4, 5, 6, 7, 8},
+    {9, 10, 11, 12, 13, 14, 15, 16},
+    {17, 18, 19, 20, 21, 22, 23, 24},
+    {25, 26, 27, 28, 29, 31, 30, 32},
+}};
+
+QRect pieceRect(const FramePiece &piece, const QRect &image)
+{
+    const int top = (piece.fromBottom ? image.top() + image.height() : image.top()) + piece.top;
+    return {piece.left, top, piece.width, piece.height ? piece.height : image.height()};
+}
+
+const QString kFlatButtonStyle =
+    QStringLiteral("QPushButton { border: 1px solid black; background-color: palette(window); }"
+                   "QPushButton:pressed { background-color: palette(midlight); }");
+
+} // namespace
+
+void TForm3::createFrames()
+{
+    for (std::size_t image = 0; image < kPreviews.size(); ++image) {
+        for (std::size_t piece = 0; piece < kFrame.size(); ++piece) {
+            auto *strip = new GradientStrip(kFrame[piece].style, kFrame[piece].direction, this);
+            strip->setObjectName(QStringLiteral("Verlauf%1").arg(kFrameNumbers[image][piece]));
+            strip->setGeometry(pieceRect(kFrame[piece], kPreviews[image].rect));
+        }
+    }
+}
+
+void TForm3::createPreviews()
+{
+    for (const Strip &strip : kPreviews) {
+        auto *preview = new FontPreview(strip.rect.size(), QString::fromUtf8(strip.text),
+                                        strip.alignment, this);
+        preview->setObjectName(QLatin1StringView(strip.name));
+        preview->move(strip.rect.topLeft());
+    }
+}
+
+void TForm3::createColorButtons()
+{
+    const std::array<void (TForm3::*)(), FontSet::kCount> handlers = {
+        &TForm3::SRColorButton1Click, &TForm3::SRColorButton2Click, &TForm3::SRColorButton3Click,
+        &TForm3::SRColorButton4Click};
+    for (int number = 1; number <= FontSet::kCount; ++number) {
+        const QRect image = kPreviews[std::size_t(number - 1)].rect;
+        auto *button = new QPushButton(QStringLiteral("Schriftart ändern..."), this);
+        button->setObjectName(QStringLiteral("SRColorButton%1").arg(number));
+        button->setGeometry(8, image.bottom() + 1 + 7, 425, 17);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setStyleSheet(kFlatButtonStyle);
+        connect(button, &QPushButton::clicked, this, handlers[std::size_t(number - 1)]);
+    }
+}
+
+void TForm3::createButtons()
+{
+    const auto place = [this](QWidget *control, const char *name, const QRect &rect) {
+        control->setObjectName(QLatin1StringView(name));
+        control->setGeometry(rect);
+        m_keyDown->watch(control);
+    };
+    place(m_button1, "Button1", {360, 312, 73, 25});
+    place(m_button2, "Button2", {280, 312, 73, 25});
+    place(m_button3, "Button3", {8, 312, 45, 25});
+    place(m_button4, "Button4", {58, 312, 45, 25});
+    place(m_rmf, "RMF", {112, 316, 161, 17});
+    m_button1->setDefault(true);
+
+    setTabOrder(m_button1, m_button2);
+    setTabOrder(m_button2, m_button3);
+    setTabOrder(m_button3, m_button4);
+    setTabOrder(m_button4, m_rmf);
+
+    connect(m_button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(m_button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(m_button3, &QPushButton::clicked, this,
+            [this] { runHandler(m_dialogs, this, [this] { Button3Click(); }); });
+    connect(m_button4, &QPushButton::clicked, this,
+            [this] { runHandler(m_dialogs, this, [this] { Button4Click(); }); });
+    connect(m_rmf, &QCheckBox::toggled, this, &TForm3::RMFClick);
+}

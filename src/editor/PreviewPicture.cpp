@@ -1,0 +1,41 @@
+#include "editor/PreviewPicture.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+PreviewPicture::PreviewPicture(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Image1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PreviewPicture::showPicture(const QImage *picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PreviewPicture::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    // One picture pixel per logical pixel; a high-DPI screen scales without smoothing, so the
+    // unsmoothed text stays crisp.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.fillRect(event->rect(), Qt::black);
+    if (m_picture)
+        painter.drawImage(event->rect(), *m_picture, event->rect());
+}
+
+void PreviewPicture::mousePressEvent(QMouseEvent *event)
+{
+    emit pressed(event->position().toPoint().y());
+}
+
+void PreviewPicture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click comes after the double click itself, as in the
+    // original, so the chosen block is framed again once the export window has closed.
+    emit doubleClicked();
+    emit pressed(event->position().toPoint().y());
+}

@@ -1,0 +1,84 @@
+#include "editor/QtUserDialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Abspannwerk");
+
+void showBox(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    QMessageBox box(icon, kApplicationTitle, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
+void QtUserDialogs::showMessage(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::NoIcon, text);
+}
+
+void QtUserDialogs::showError(QWidget *parent, const QString &text)
+{
+    showBox(parent, QMessageBox::Critical, text);
+}
+
+UserDialogs::Answer QtUserDialogs::askSaveChanges(QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Question, kApplicationTitle,
+                    QStringLiteral("Die Credits wurden geändert. Sollen die Änderungen "
+                                   "gespeichert werden?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtUserDialogs::chooseFile(QWidget *parent, const FileDialog &dialog)
+{
+    QFileDialog fileDialog(parent, dialog.title, QString(), dialog.filter);
+    fileDialog.setAcceptMode(dialog.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(dialog.defaultSuffix);
+    fileDialog.setOption(QFileDialog::DontConfirmOverwrite, !dialog.askBeforeReplacing);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fileDialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtUserDialogs::chooseFolder(QWidget *parent, const QString &title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, title);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+std::optional<QString> QtUserDialogs::askText(QWidget *parent, const QString &label,
+                                              const QString &text)
+{
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getText(parent, kApplicationTitle, label, QLineEdit::Normal, text, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return answer;
+}
+
+bool QtUserDialogs::confirm(QWidget *parent, const QString &question)
+{
+    QMessageBox box(QMessageBox::Question, kApplicationTitle, question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
