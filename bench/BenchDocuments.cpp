@@ -27,7 +27,7 @@ void fillTypicalCredits(CreditsDocument &document, int nodeCount)
     int entriesLeft = 0;
     for (int i = 0; i < nodeCount; ++i) {
         if (!section || entriesLeft == 0) {
-            section = document.Add(nullptr, kSections[i % kSections.size()]);
+            section = document.addSection(kSections[i % kSections.size()]);
             entriesLeft = 3 + (i * 7) % 6;
             continue;
         }
@@ -36,7 +36,7 @@ void fillTypicalCredits(CreditsDocument &document, int nodeCount)
         QString text = name + QStringLiteral(" als ") + role;
         if (i % 17 == 0)
             text = QStringLiteral("\\x ") + name;
-        document.AddChild(section, text);
+        document.addChild(section, text);
         --entriesLeft;
     }
 }

@@ -16,13 +16,13 @@ static void BM_TitleKeystroke(benchmark::State &state)
     const FontSet fonts;
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
     RenderPass pass(document, fonts, canvas, [](const QString &) {});
-    QObject::connect(&document, &CreditsDocument::titel1Changed, [&pass] { pass.CompileClick(); });
-    pass.CompileClick();
+    QObject::connect(&document, &CreditsDocument::title1Changed, [&pass] { pass.render(); });
+    pass.render();
 
-    const QString title = document.Titel1();
+    const QString title = document.title1();
     bool typeNext = true;
     for (auto _ : state) {
-        document.setTitel1(typeNext ? title + QLatin1Char('x') : title);
+        document.setTitle1(typeNext ? title + QLatin1Char('x') : title);
         benchmark::DoNotOptimize(canvas.image().constBits());
         typeNext = !typeNext;
     }

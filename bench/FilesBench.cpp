@@ -22,7 +22,7 @@ static void BM_LoadRba(benchmark::State &state)
         buffer.open(QIODevice::ReadOnly);
         CreditsDocument document;
         CreditsFile::read(buffer, document);
-        benchmark::DoNotOptimize(document.Count());
+        benchmark::DoNotOptimize(document.count());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
@@ -52,7 +52,7 @@ static void BM_ExportBlock(benchmark::State &state)
     fillTypicalCredits(document, 40);
     const FontSet fonts;
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
-    RenderPass(document, fonts, canvas, [](const QString &) {}).CompileClick();
+    RenderPass(document, fonts, canvas, [](const QString &) {}).render();
     const QImage picture = canvas.image();
     for (auto _ : state) {
         const QByteArray bytes = BmpWriter::toBytes(pictureBlock(picture, 2));

@@ -35,7 +35,7 @@ static void BM_DrawTextBaseline(benchmark::State &state)
     const FontSet fonts;
     QImageCanvas canvas(300, 10000);
     TracingCanvas recorder(canvas);
-    RenderPass(document, fonts, recorder, ignoreMessage).CompileClick();
+    RenderPass(document, fonts, recorder, ignoreMessage).render();
 
     struct Prepared {
         QFont font;
@@ -73,9 +73,9 @@ static void BM_RenderPass(benchmark::State &state)
     RenderPass pass(document, fonts, canvas, ignoreMessage);
     // The editor's picture exists from its first pass on; every later pass is what the user
     // waits for after a keystroke.
-    pass.CompileClick();
+    pass.render();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(pass.CompileClick());
+        benchmark::DoNotOptimize(pass.render());
         benchmark::DoNotOptimize(canvas.image().constBits());
     }
 }
@@ -86,9 +86,9 @@ static void BM_IndexWalk(benchmark::State &state)
     CreditsDocument document;
     fillTypicalCredits(document, int(state.range(0)));
     for (auto _ : state) {
-        for (int i = 0; i < document.Count(); ++i)
-            benchmark::DoNotOptimize(document.GetNodeFromIndex(i));
+        for (int i = 0; i < document.count(); ++i)
+            benchmark::DoNotOptimize(document.nodeAt(i));
     }
-    state.SetItemsProcessed(state.iterations() * document.Count());
+    state.SetItemsProcessed(state.iterations() * document.count());
 }
 BENCHMARK(BM_IndexWalk)->Arg(1000)->Arg(10000)->Arg(100000);

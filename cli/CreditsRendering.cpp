@@ -11,7 +11,7 @@ RenderedCredits renderCredits(const CreditsDocument &document, const FontSet &fo
     RenderedCredits rendered;
     RenderPass pass(document, fonts, tracing,
                     [&rendered](const QString &message) { rendered.messages.append(message); });
-    rendered.usedHeight = pass.CompileClick().value_or(0);
+    rendered.usedHeight = pass.render().value_or(0);
     rendered.pieces = tracing.pieces();
     rendered.picture = canvas.image();
     return rendered;

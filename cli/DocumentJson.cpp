@@ -8,8 +8,8 @@
 
 namespace {
 
-const QString kTitel1 = QStringLiteral("Titel1");
-const QString kTitel2 = QStringLiteral("Titel2");
+const QString kTitle1Key = QStringLiteral("Titel1");
+const QString kTitle2Key = QStringLiteral("Titel2");
 const QString kNodes = QStringLiteral("nodes");
 const QString kLevel = QStringLiteral("level");
 const QString kText = QStringLiteral("text");
@@ -57,11 +57,11 @@ void readNodes(const QJsonValue &nodes, CreditsDocument &document)
         if (!text.isString())
             fail(QStringLiteral("Knoten %1: \"text\" muss ein Text sein").arg(i));
         if (level == QJsonValue(0)) {
-            section = document.Add(nullptr, text.toString());
+            section = document.addSection(text.toString());
         } else if (level == QJsonValue(1)) {
             if (!section)
                 fail(QStringLiteral("Knoten %1: Eintrag vor dem ersten Abschnitt").arg(i));
-            document.AddChild(section, text.toString());
+            document.addChild(section, text.toString());
         } else {
             fail(QStringLiteral("Knoten %1: \"level\" muss 0 oder 1 sein").arg(i));
         }
@@ -75,21 +75,21 @@ namespace DocumentJson {
 QByteArray toJson(const CreditsDocument &document)
 {
     QJsonArray nodes;
-    for (int index = 0; index < document.Count(); ++index) {
-        const CreditsNode *node = document.GetNodeFromIndex(index);
-        nodes.append(QJsonObject{{kLevel, node->Level()}, {kText, node->Text()}});
+    for (int index = 0; index < document.count(); ++index) {
+        const CreditsNode *node = document.nodeAt(index);
+        nodes.append(QJsonObject{{kLevel, node->level()}, {kText, node->text()}});
     }
     const QJsonObject object{
-        {kTitel1, document.Titel1()}, {kTitel2, document.Titel2()}, {kNodes, nodes}};
+        {kTitle1Key, document.title1()}, {kTitle2Key, document.title2()}, {kNodes, nodes}};
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 void fromJson(const QByteArray &json, CreditsDocument &document)
 {
     const QJsonObject object = parseObject(json);
-    document.Clear();
-    readTitle(object, kTitel1, &CreditsDocument::setTitel1, document);
-    readTitle(object, kTitel2, &CreditsDocument::setTitel2, document);
+    document.clear();
+    readTitle(object, kTitle1Key, &CreditsDocument::setTitle1, document);
+    readTitle(object, kTitle2Key, &CreditsDocument::setTitle2, document);
     readNodes(object.value(kNodes), document);
 }
 

@@ -18,12 +18,12 @@ inline void require(bool condition, const char *what)
 // Same titles and the same nodes with the same levels, in display order.
 inline bool sameContent(const CreditsDocument &a, const CreditsDocument &b)
 {
-    if (a.Titel1() != b.Titel1() || a.Titel2() != b.Titel2() || a.Count() != b.Count())
+    if (a.title1() != b.title1() || a.title2() != b.title2() || a.count() != b.count())
         return false;
-    for (int index = 0; index < a.Count(); ++index) {
-        const CreditsNode *left = a.GetNodeFromIndex(index);
-        const CreditsNode *right = b.GetNodeFromIndex(index);
-        if (left->Level() != right->Level() || left->Text() != right->Text())
+    for (int index = 0; index < a.count(); ++index) {
+        const CreditsNode *left = a.nodeAt(index);
+        const CreditsNode *right = b.nodeAt(index);
+        if (left->level() != right->level() || left->text() != right->text())
             return false;
     }
     return true;

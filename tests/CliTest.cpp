@@ -261,7 +261,7 @@ TEST(DocumentJsonTest, RejectsWhatIsNoCreditsDocument)
 TEST(DocumentJsonTest, MissingTitlesKeepTheirValues)
 {
     CreditsDocument document;
-    document.setTitel2(QStringLiteral("bleibt"));
+    document.setTitle2(QStringLiteral("bleibt"));
     DocumentJson::fromJson(R"({"Titel1": "neu", "nodes": [{"level": 0, "text": "A"},
                              {"level": 1, "text": "a"}]})",
                            document);

@@ -11,9 +11,9 @@ namespace {
 QString outline(const CreditsDocument &document)
 {
     QStringList parts;
-    for (int i = 0; i < document.Count(); ++i) {
-        const CreditsNode *node = document.GetNodeFromIndex(i);
-        parts << QStringLiteral("%1/%2").arg(node->Text()).arg(node->Level());
+    for (int i = 0; i < document.count(); ++i) {
+        const CreditsNode *node = document.nodeAt(i);
+        parts << QStringLiteral("%1/%2").arg(node->text()).arg(node->level());
     }
     return parts.join(QLatin1Char(' '));
 }
@@ -23,12 +23,12 @@ class DocumentFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s1 = document.Add(nullptr, QStringLiteral("S1"));
-        e1 = document.AddChild(s1, QStringLiteral("E1"));
-        e2 = document.AddChild(s1, QStringLiteral("E2"));
-        s2 = document.Add(nullptr, QStringLiteral("S2"));
-        s3 = document.Add(nullptr, QStringLiteral("S3"));
-        e3 = document.AddChild(s3, QStringLiteral("E3"));
+        s1 = document.addSection(QStringLiteral("S1"));
+        e1 = document.addChild(s1, QStringLiteral("E1"));
+        e2 = document.addChild(s1, QStringLiteral("E2"));
+        s2 = document.addSection(QStringLiteral("S2"));
+        s3 = document.addSection(QStringLiteral("S3"));
+        e3 = document.addChild(s3, QStringLiteral("E3"));
     }
 
     CreditsDocument document;
@@ -40,36 +40,36 @@ protected:
 TEST(CreditsDocument, StartsWithDefaultTitlesAndNoNodes)
 {
     CreditsDocument document;
-    EXPECT_EQ(document.Titel1(), QStringLiteral("Sternensaga - Noch ne Kopie"));
-    EXPECT_EQ(document.Titel2(), QStringLiteral("Credits"));
-    EXPECT_EQ(document.Count(), 0);
+    EXPECT_EQ(document.title1(), QStringLiteral("Sternensaga - Noch ne Kopie"));
+    EXPECT_EQ(document.title2(), QStringLiteral("Credits"));
+    EXPECT_EQ(document.count(), 0);
 }
 
-TEST(CreditsDocument, AddAppendsSectionsAndAddChildAppendsEntriesInDisplayOrder)
+TEST(CreditsDocument, AddSectionAppendsAtTheEndAndAddChildAppendsEntriesInDisplayOrder)
 {
     CreditsDocument document;
-    CreditsNode *s1 = document.Add(nullptr, QStringLiteral("S1"));
-    document.AddChild(s1, QStringLiteral("E1"));
-    CreditsNode *s2 = document.Add(s1->child(0), QStringLiteral("S2")); // an entry as sibling
-    document.AddChild(s1, QStringLiteral("E2"));
+    CreditsNode *s1 = document.addSection(QStringLiteral("S1"));
+    document.addChild(s1, QStringLiteral("E1"));
+    CreditsNode *s2 = document.addSection(QStringLiteral("S2"));
+    document.addChild(s1, QStringLiteral("E2"));
 
     EXPECT_EQ(outline(document), QStringLiteral("S1/0 E1/1 E2/1 S2/0"));
-    EXPECT_EQ(document.GetNodeFromIndex(2)->Text(), QStringLiteral("E2"));
-    EXPECT_EQ(document.GetNodeFromIndex(3), s2);
-    EXPECT_EQ(s2->AbsoluteIndex(), 3);
-    EXPECT_EQ(s1->child(1)->AbsoluteIndex(), 2);
-    EXPECT_EQ(s1->child(1)->Index(), 1);
-    EXPECT_EQ(s1->child(1)->Parent(), s1);
-    EXPECT_EQ(s1->Parent(), nullptr);
-    EXPECT_TRUE(s1->HasChildren());
-    EXPECT_FALSE(s2->HasChildren());
+    EXPECT_EQ(document.nodeAt(2)->text(), QStringLiteral("E2"));
+    EXPECT_EQ(document.nodeAt(3), s2);
+    EXPECT_EQ(s2->absoluteIndex(), 3);
+    EXPECT_EQ(s1->child(1)->absoluteIndex(), 2);
+    EXPECT_EQ(s1->child(1)->row(), 1);
+    EXPECT_EQ(s1->child(1)->parent(), s1);
+    EXPECT_EQ(s1->parent(), nullptr);
+    EXPECT_TRUE(s1->hasChildren());
+    EXPECT_FALSE(s2->hasChildren());
 }
 
 TEST_F(DocumentFixture, LookupOutsideTheListThrowsInvalidIndex)
 {
-    for (int index : {-1, document.Count(), document.Count() + 5}) {
+    for (int index : {-1, document.count(), document.count() + 5}) {
         try {
-            document.GetNodeFromIndex(index);
+            document.nodeAt(index);
             FAIL() << "index " << index << " was accepted";
         } catch (const ETreeViewError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("Ungültiger Index"));
@@ -82,19 +82,19 @@ TEST_F(DocumentFixture, LookupAnswersEveryOrderOfIndexesAlike)
     // Forward, backward, jumps and repeats must all agree with a fresh document's walk.
     const QList<CreditsNode *> expected = {s1, e1, e2, s2, s3, e3};
     for (int index : {0, 1, 2, 3, 4, 5, 5, 4, 3, 2, 1, 0, 3, 0, 5, 2, 2, 4, 1})
-        EXPECT_EQ(document.GetNodeFromIndex(index), expected[index]) << "index " << index;
+        EXPECT_EQ(document.nodeAt(index), expected[index]) << "index " << index;
 }
 
 TEST_F(DocumentFixture, LookupForgetsItsPlaceWhenTheListChanges)
 {
-    EXPECT_EQ(document.GetNodeFromIndex(3), s2);
-    document.Delete(e1);
-    EXPECT_EQ(document.GetNodeFromIndex(3), s3);
-    EXPECT_EQ(document.GetNodeFromIndex(2), s2);
-    document.AddChild(s2, QStringLiteral("E4"));
-    EXPECT_EQ(document.GetNodeFromIndex(3)->Text(), QStringLiteral("E4"));
-    e3->MoveTo(s1, naInsert);
-    EXPECT_EQ(document.GetNodeFromIndex(0)->Text(), QStringLiteral("E3"));
+    EXPECT_EQ(document.nodeAt(3), s2);
+    document.remove(e1);
+    EXPECT_EQ(document.nodeAt(3), s3);
+    EXPECT_EQ(document.nodeAt(2), s2);
+    document.addChild(s2, QStringLiteral("E4"));
+    EXPECT_EQ(document.nodeAt(3)->text(), QStringLiteral("E4"));
+    e3->moveBefore(s1);
+    EXPECT_EQ(document.nodeAt(0)->text(), QStringLiteral("E3"));
 }
 
 struct MoveCase {
@@ -109,27 +109,27 @@ void PrintTo(const MoveCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class MoveTo : public DocumentFixture, public ::testing::WithParamInterface<MoveCase> {
+class MoveBefore : public DocumentFixture, public ::testing::WithParamInterface<MoveCase> {
 protected:
     CreditsNode *byText(const char *text)
     {
-        for (int i = 0; i < document.Count(); ++i) {
-            if (document.GetNodeFromIndex(i)->Text() == QLatin1String(text))
-                return document.GetNodeFromIndex(i);
+        for (int i = 0; i < document.count(); ++i) {
+            if (document.nodeAt(i)->text() == QLatin1String(text))
+                return document.nodeAt(i);
         }
         return nullptr;
     }
 };
 
-TEST_P(MoveTo, GivesTheNodeTheLevelOfItsNewPlace)
+TEST_P(MoveBefore, GivesTheNodeTheLevelOfItsNewPlace)
 {
     const MoveCase &c = GetParam();
-    byText(c.moved)->MoveTo(byText(c.destination), naInsert);
+    byText(c.moved)->moveBefore(byText(c.destination));
     EXPECT_EQ(outline(document), QString::fromLatin1(c.outline));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CreditsDocument, MoveTo,
+    CreditsDocument, MoveBefore,
     ::testing::Values(
         MoveCase{"EntryBeforeSectionBecomesSection", "E1", "S2", "S1/0 E2/1 E1/0 S2/0 S3/0 E3/1"},
         MoveCase{"EmptySectionBeforeEntryBecomesEntry", "S2", "E2",
@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DocumentFixture, MoveExpandsTheNewParentAndEmptiesTheOldOne)
 {
-    e3->MoveTo(e1, naInsert);
+    e3->moveBefore(e1);
     EXPECT_TRUE(s1->expanded());
-    EXPECT_FALSE(s3->HasChildren());
-    EXPECT_EQ(e3->Parent(), s1);
-    EXPECT_EQ(e3->Index(), 0);
-    EXPECT_EQ(e1->Index(), 1);
+    EXPECT_FALSE(s3->hasChildren());
+    EXPECT_EQ(e3->parent(), s1);
+    EXPECT_EQ(e3->row(), 0);
+    EXPECT_EQ(e1->row(), 1);
 }
 
 TEST_F(DocumentFixture, DeleteNotifiesTheNodeFirstWhileItIsStillListedThenEachEntry)
@@ -161,9 +161,9 @@ TEST_F(DocumentFixture, DeleteNotifiesTheNodeFirstWhileItIsStillListedThenEachEn
     QStringList notices;
     QObject::connect(&document, &CreditsDocument::deletion, [&](CreditsNode *node) {
         // At the first notice the whole section is still in the list.
-        notices << QStringLiteral("%1@%2").arg(node->Text()).arg(document.Count());
+        notices << QStringLiteral("%1@%2").arg(node->text()).arg(document.count());
     });
-    document.Delete(s1);
+    document.remove(s1);
     EXPECT_EQ(notices, (QStringList{QStringLiteral("S1@6"), QStringLiteral("E1@6"),
                                     QStringLiteral("E2@6")}));
     EXPECT_EQ(outline(document), QStringLiteral("S2/0 S3/0 E3/1"));
@@ -172,10 +172,10 @@ TEST_F(DocumentFixture, DeleteNotifiesTheNodeFirstWhileItIsStillListedThenEachEn
 TEST_F(DocumentFixture, ClearNotifiesOncePerNode)
 {
     QSignalSpy deletions(&document, &CreditsDocument::deletion);
-    document.Clear();
+    document.clear();
     EXPECT_EQ(deletions.count(), 6);
-    EXPECT_EQ(document.Count(), 0);
-    EXPECT_EQ(document.Titel1(), CreditsDocument::kDefaultTitel1);
+    EXPECT_EQ(document.count(), 0);
+    EXPECT_EQ(document.title1(), CreditsDocument::kDefaultTitle1);
 }
 
 TEST_F(DocumentFixture, StructuralSignalsComeInPairsAroundEachChange)
@@ -209,9 +209,9 @@ TEST_F(DocumentFixture, StructuralSignalsComeInPairsAroundEachChange)
     QObject::connect(&document, &CreditsDocument::nodeMoved, [&] { record("moved"); });
     QObject::connect(&document, &CreditsDocument::textChanged, [&] { record("text"); });
 
-    document.AddChild(s2, QStringLiteral("E4"));
-    document.Delete(e1);
-    e3->MoveTo(s2, naInsert);
+    document.addChild(s2, QStringLiteral("E4"));
+    document.remove(e1);
+    e3->moveBefore(s2);
     e3->setText(QStringLiteral("E3 neu"));
     e3->setText(QStringLiteral("E3 neu"));
 
@@ -224,12 +224,12 @@ TEST_F(DocumentFixture, StructuralSignalsComeInPairsAroundEachChange)
 TEST(CreditsDocument, TitleChangesNotifyOnlyWhenTheTextChanges)
 {
     CreditsDocument document;
-    QSignalSpy first(&document, &CreditsDocument::titel1Changed);
-    QSignalSpy second(&document, &CreditsDocument::titel2Changed);
-    document.setTitel1(QStringLiteral("Mein Spiel"));
-    document.setTitel1(QStringLiteral("Mein Spiel"));
-    document.setTitel2(QString());
+    QSignalSpy first(&document, &CreditsDocument::title1Changed);
+    QSignalSpy second(&document, &CreditsDocument::title2Changed);
+    document.setTitle1(QStringLiteral("Mein Spiel"));
+    document.setTitle1(QStringLiteral("Mein Spiel"));
+    document.setTitle2(QString());
     EXPECT_EQ(first.count(), 1);
     EXPECT_EQ(second.count(), 1);
-    EXPECT_EQ(document.Titel2(), QString());
+    EXPECT_EQ(document.title2(), QString());
 }

@@ -24,8 +24,8 @@ QStringList readBytes(const QByteArray &data, CreditsDocument &document)
 
 void fillWorkedExample(CreditsDocument &document)
 {
-    document.setTitel1(QStringLiteral("Mein Spiel"));
-    document.setTitel2(QStringLiteral("Credits"));
+    document.setTitle1(QStringLiteral("Mein Spiel"));
+    document.setTitle2(QStringLiteral("Credits"));
     fillDocument(document, {{0, "Grafik"}, {1, "Jürgen"}, {1, "Anna"}, {0, "Musik"}, {1, "Ben"}});
 }
 
@@ -130,8 +130,8 @@ TEST(CreditsFileTest, ReadingEdgeCases)
         SCOPED_TRACE(c.name);
         CreditsDocument document;
         fillDocument(document, {{0, "vorher"}});
-        document.setTitel1(QStringLiteral("alt1"));
-        document.setTitel2(QStringLiteral("alt2"));
+        document.setTitle1(QStringLiteral("alt1"));
+        document.setTitle2(QStringLiteral("alt2"));
         if (c.indexError) {
             try {
                 readBytes(c.data, document);
@@ -163,8 +163,8 @@ TEST(CreditsFileTest, EveryTextByteSurvivesReadAndWrite)
 TEST(CreditsFileTest, DocumentSurvivesWriteAndRead)
 {
     CreditsDocument written;
-    written.setTitel1(QStringLiteral("Größte Saga € – „Teil 2“"));
-    written.setTitel2(QString());
+    written.setTitle1(QStringLiteral("Größte Saga € – „Teil 2“"));
+    written.setTitle2(QString());
     fillDocument(written, {{0, "\\x Grafik"},
                            {1, "Jürgen als Zeilen\r\numbruch"},
                            {0, "Leer"},
@@ -200,9 +200,9 @@ TEST(CreditsFileTest, RefusesToSaveCharactersTheFileCannotGiveBack)
         for (bool inTitle : {true, false}) {
             CreditsDocument document;
             if (inTitle)
-                document.setTitel2(c.text);
+                document.setTitle2(c.text);
             else
-                document.AddChild(document.Add(nullptr, QStringLiteral("A")), c.text);
+                document.addChild(document.addSection(QStringLiteral("A")), c.text);
             QBuffer buffer;
             buffer.open(QIODevice::WriteOnly);
             try {
@@ -257,7 +257,7 @@ TEST(CreditsFileTest, SavesAndLoadsFiles)
     CreditsDocument read;
     CreditsFile::load(fileName, read);
     EXPECT_EQ(describe(read).mid(0, 3), lines({"Mein Spiel", "Credits", "0:Grafik+"}));
-    EXPECT_EQ(read.Count(), 5);
+    EXPECT_EQ(read.count(), 5);
 }
 
 TEST(CreditsFileTest, FailedSaveKeepsTheOldFile)
@@ -268,7 +268,7 @@ TEST(CreditsFileTest, FailedSaveKeepsTheOldFile)
     fillWorkedExample(document);
     CreditsFile::save(document, fileName);
 
-    document.setTitel1(QStringLiteral("Schnee ☃"));
+    document.setTitle1(QStringLiteral("Schnee ☃"));
     EXPECT_THROW(CreditsFile::save(document, fileName), EUnstorableCharError);
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

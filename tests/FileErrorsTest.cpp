@@ -170,7 +170,7 @@ TEST(FileErrorsTest, FullDiskKeepsTheOldFile)
     const QString fileName = folder.path("liste.rba");
     saveCredits(fileName);
     CreditsDocument document;
-    document.setTitel1(QString(1000, QLatin1Char('x')));
+    document.setTitle1(QString(1000, QLatin1Char('x')));
 
     std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
     {

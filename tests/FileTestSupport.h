@@ -37,12 +37,12 @@ private:
 // "level:text", with a "+" after an expanded section.
 inline QStringList describe(const CreditsDocument &document)
 {
-    QStringList lines{document.Titel1(), document.Titel2()};
-    for (int index = 0; index < document.Count(); ++index) {
-        const CreditsNode *node = document.GetNodeFromIndex(index);
+    QStringList lines{document.title1(), document.title2()};
+    for (int index = 0; index < document.count(); ++index) {
+        const CreditsNode *node = document.nodeAt(index);
         lines.append(QStringLiteral("%1:%2%3")
-                         .arg(node->Level())
-                         .arg(node->Text(), node->expanded() ? QStringLiteral("+") : QString()));
+                         .arg(node->level())
+                         .arg(node->text(), node->expanded() ? QStringLiteral("+") : QString()));
     }
     return lines;
 }

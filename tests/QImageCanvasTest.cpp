@@ -21,7 +21,7 @@ RenderedPicture render(CreditsDocument &document, const FontSet &fonts = FontSet
     QImageCanvas canvas(300, 10000);
     TracingCanvas tracing(canvas);
     RenderPass pass(document, fonts, tracing, [](const QString &) {});
-    const int usedHeight = *pass.CompileClick();
+    const int usedHeight = *pass.render();
     QList<QRect> boxes;
     for (const TracingCanvas::Piece &piece : tracing.pieces())
         boxes.append({piece.x, piece.y, piece.width, piece.height});
@@ -91,15 +91,15 @@ TEST(QImageCanvas, MetricsAreWholePixelsAndCellHeightsMatchTheFont)
 {
     QImageCanvas canvas(300, 400);
     const FontSet fonts;
-    canvas.assignFont(fonts.Font4());
-    const int cell = canvas.TextHeight(QStringLiteral("Ag"));
+    canvas.assignFont(fonts.entryFont());
+    const int cell = canvas.textHeight(QStringLiteral("Ag"));
     EXPECT_GE(cell, 24);
     EXPECT_LE(cell, 30);
-    EXPECT_EQ(canvas.TextHeight(QString()), cell);
-    EXPECT_EQ(canvas.TextWidth(QString()), 0);
-    EXPECT_EQ(canvas.TextWidth(QStringLiteral("AA")), 2 * canvas.TextWidth(QStringLiteral("A")));
+    EXPECT_EQ(canvas.textHeight(QString()), cell);
+    EXPECT_EQ(canvas.textWidth(QString()), 0);
+    EXPECT_EQ(canvas.textWidth(QStringLiteral("AA")), 2 * canvas.textWidth(QStringLiteral("A")));
     canvas.setFontSize(12);
-    EXPECT_LT(canvas.TextHeight(QStringLiteral("Ag")), cell);
+    EXPECT_LT(canvas.textHeight(QStringLiteral("Ag")), cell);
     EXPECT_EQ(canvas.font().height, -16);
 }
 
@@ -108,10 +108,10 @@ TEST(QImageCanvas, RectangleCoversColumnsAndRowsUpToButNotIncludingTheEnd)
     QImageCanvas canvas(300, 400);
     canvas.setPen(Qt::white, PenStyle::Solid);
     canvas.setBrushClear();
-    canvas.Rectangle(10, 20, 20, 40);
+    canvas.drawRectangle(10, 20, 20, 40);
     canvas.setPen(Qt::red, PenStyle::Solid);
     canvas.setBrushColor(Qt::blue);
-    canvas.Rectangle(100, 100, 104, 104);
+    canvas.drawRectangle(100, 100, 104, 104);
     const QImage &image = canvas.image();
     const QRgb white = rgb(255, 255, 255);
     EXPECT_EQ(image.pixel(10, 20), white);
@@ -131,7 +131,7 @@ TEST(QImageCanvas, DashedFrameLeavesGaps)
     QImageCanvas canvas(300, 400);
     canvas.setPen(Qt::white, PenStyle::Dash);
     canvas.setBrushClear();
-    canvas.Rectangle(0, 0, 300, 400);
+    canvas.drawRectangle(0, 0, 300, 400);
     int lit = 0;
     for (int x = 0; x < 300; ++x)
         lit += (canvas.image().pixel(x, 0) & 0xffffff) != 0;
@@ -143,7 +143,7 @@ TEST(QImageCanvas, LongCreditsReachTheGrownPicture)
 {
     CreditsDocument document;
     for (int i = 0; i < 150; ++i)
-        document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i));
+        document.addSection(QStringLiteral("Abschnitt %1").arg(i));
     const RenderedPicture picture = render(document);
     EXPECT_EQ(picture.image.height(), (picture.usedHeight + 399) / 400 * 400);
     EXPECT_GT(picture.image.height(), 10000);

@@ -47,7 +47,7 @@ public:
         canvas.clearRecords();
         messages = 0;
         Rendered result;
-        result.usedHeight = pass.CompileClick();
+        result.usedHeight = pass.render();
         result.messages = messages;
         QList<RecordingCanvas::DrawnText> texts = canvas.texts();
         if (texts.isEmpty())
@@ -91,8 +91,8 @@ TEST_P(Layout, PlacesEveryPiece)
 {
     const LayoutCase &c = GetParam();
     Renderer renderer;
-    renderer.document.setTitel1(QString());
-    renderer.document.setTitel2(QString());
+    renderer.document.setTitle1(QString());
+    renderer.document.setTitle2(QString());
     fillDocument(renderer.document, c.nodes);
 
     const Rendered rendered = renderer.run();
@@ -194,14 +194,14 @@ TEST(RenderPass, DrawsDefaultTitlesCentredInTheirFonts)
     EXPECT_EQ(texts[0].text, QStringLiteral("Sternensaga - Noch ne Kopie"));
     EXPECT_EQ(texts[0].x, 150 - 27 * 13 / 2);
     EXPECT_EQ(texts[0].y, 0);
-    EXPECT_EQ(texts[0].font, renderer.fonts.Font1());
+    EXPECT_EQ(texts[0].font, renderer.fonts.title1Font());
     EXPECT_EQ(texts[1].text, QStringLiteral("Credits"));
     EXPECT_EQ(texts[1].x, 150 - 7 * 33 / 2);
     EXPECT_EQ(texts[1].y, 25);
-    EXPECT_EQ(texts[1].font, renderer.fonts.Font2());
+    EXPECT_EQ(texts[1].font, renderer.fonts.title2Font());
     // The titles do not move the first line, and the footer is Font4 at 12 points.
     EXPECT_EQ(texts[2].y, 110);
-    CreditsFont footer = renderer.fonts.Font4();
+    CreditsFont footer = renderer.fonts.entryFont();
     footer.setSize(12);
     EXPECT_EQ(texts[2].font, footer);
 }
@@ -209,7 +209,7 @@ TEST(RenderPass, DrawsDefaultTitlesCentredInTheirFonts)
 TEST(RenderPass, TitlesAreNotScript)
 {
     Renderer renderer;
-    renderer.document.setTitel1(QStringLiteral("\\x Titel"));
+    renderer.document.setTitle1(QStringLiteral("\\x Titel"));
     const Rendered rendered = renderer.run();
     EXPECT_EQ(renderer.canvas.texts()[0].text, QStringLiteral("\\x Titel"));
     EXPECT_EQ(rendered.messages, 0);
@@ -222,23 +222,23 @@ TEST(RenderPass, UsesSectionEntryAndSmallEntryFonts)
     renderer.run();
     const auto &texts = renderer.canvas.texts();
     ASSERT_EQ(texts.size(), 7);
-    CreditsFont small = renderer.fonts.Font4();
+    CreditsFont small = renderer.fonts.entryFont();
     small.setSize(15);
-    EXPECT_EQ(texts[2].font, renderer.fonts.Font3());
+    EXPECT_EQ(texts[2].font, renderer.fonts.sectionFont());
     EXPECT_EQ(texts[3].font, small);
-    EXPECT_EQ(texts[4].font, renderer.fonts.Font3());
-    EXPECT_EQ(texts[5].font, renderer.fonts.Font4());
+    EXPECT_EQ(texts[4].font, renderer.fonts.sectionFont());
+    EXPECT_EQ(texts[5].font, renderer.fonts.entryFont());
 }
 
 TEST(RenderPass, SkipsNodesDeeperThanEntries)
 {
     Renderer renderer;
-    renderer.document.setTitel1(QString());
-    renderer.document.setTitel2(QString());
+    renderer.document.setTitle1(QString());
+    renderer.document.setTitle2(QString());
     fillDocument(renderer.document, {{0, "S"}, {1, "E"}, {0, "T"}, {1, "Tief"}});
     // A section with entries dropped before an entry: its entries end up one level deeper.
-    renderer.document.GetNodeFromIndex(2)->MoveTo(renderer.document.GetNodeFromIndex(1), naInsert);
-    ASSERT_EQ(renderer.document.GetNodeFromIndex(2)->Level(), 2);
+    renderer.document.nodeAt(2)->moveBefore(renderer.document.nodeAt(1));
+    ASSERT_EQ(renderer.document.nodeAt(2)->level(), 2);
 
     const Rendered rendered = renderer.run();
     EXPECT_EQ(rendered.pieces,
@@ -248,8 +248,8 @@ TEST(RenderPass, SkipsNodesDeeperThanEntries)
 TEST(RenderPass, ShowsScriptErrorForEveryUnknownCommandInEveryPass)
 {
     Renderer renderer;
-    renderer.document.setTitel1(QString());
-    renderer.document.setTitel2(QString());
+    renderer.document.setTitle1(QString());
+    renderer.document.setTitle2(QString());
     fillDocument(renderer.document, {{0, "\\X Grafik"}, {1, "\\^y \\K Anna"}, {1, "\\"}});
     const Rendered first = renderer.run();
     EXPECT_EQ(first.messages, 4);
@@ -263,7 +263,7 @@ TEST(RenderPass, DoesNothingWhileClosing)
 {
     Renderer renderer;
     fillDocument(renderer.document, {{0, "S"}, {1, "E"}});
-    renderer.pass.Closing = true;
+    renderer.pass.setClosing(true);
     const Rendered rendered = renderer.run();
     EXPECT_FALSE(rendered.usedHeight.has_value());
     EXPECT_TRUE(renderer.canvas.texts().isEmpty());
@@ -287,7 +287,7 @@ TEST(RenderPass, GrowsThePictureInWholeBlocksForLongCreditsAndShrinksItAgain)
 {
     Renderer renderer;
     for (int i = 0; i < 200; ++i)
-        renderer.document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i));
+        renderer.document.addSection(QStringLiteral("Abschnitt %1").arg(i));
 
     const Rendered longCredits = renderer.run();
     // 200 sections end at 70 + 200 * 80 = 16070; nothing is drawn outside the picture.
@@ -300,7 +300,7 @@ TEST(RenderPass, GrowsThePictureInWholeBlocksForLongCreditsAndShrinksItAgain)
     renderer.run();
     EXPECT_EQ(renderer.canvas.rectangles().front().rect.height(), 16400);
 
-    renderer.document.Clear();
+    renderer.document.clear();
     renderer.run();
     EXPECT_EQ(renderer.canvas.pictureHeight(), 10000);
 }

@@ -18,8 +18,8 @@ inline void fillDocument(CreditsDocument &document, const std::vector<NodeLine> 
     for (const NodeLine &line : lines) {
         const QString text = QString::fromUtf8(line.text);
         if (line.level == 0)
-            section = document.Add(nullptr, text);
+            section = document.addSection(text);
         else
-            document.AddChild(section, text);
+            document.addChild(section, text);
     }
 }

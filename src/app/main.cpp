@@ -19,11 +19,11 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtTranslation);
 
     QtUserDialogs dialogs;
-    Forms forms(dialogs);
-    forms.Form1()->show();
+    EditorWindows windows(dialogs);
+    windows.mainWindow()->show();
     // One optional argument: a credits file to open, as the desktop passes it.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        forms.Form1()->openCreditsFile(arguments.at(1));
+        windows.mainWindow()->openCreditsFile(arguments.at(1));
     return application.exec();
 }

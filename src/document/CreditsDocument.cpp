@@ -9,23 +9,23 @@ CreditsDocument::CreditsDocument(QObject *parent)
 
 CreditsDocument::~CreditsDocument() = default;
 
-void CreditsDocument::setTitel1(const QString &text)
+void CreditsDocument::setTitle1(const QString &text)
 {
-    if (text == m_titel1)
+    if (text == m_title1)
         return;
-    m_titel1 = text;
-    emit titel1Changed();
+    m_title1 = text;
+    emit title1Changed();
 }
 
-void CreditsDocument::setTitel2(const QString &text)
+void CreditsDocument::setTitle2(const QString &text)
 {
-    if (text == m_titel2)
+    if (text == m_title2)
         return;
-    m_titel2 = text;
-    emit titel2Changed();
+    m_title2 = text;
+    emit title2Changed();
 }
 
-CreditsNode *CreditsDocument::GetNodeFromIndex(int index) const
+CreditsNode *CreditsDocument::nodeAt(int index) const
 {
     if (index < 0 || index >= m_count)
         throw ETreeViewError(QStringLiteral("Ungültiger Index"));
@@ -61,12 +61,12 @@ CreditsNode *CreditsDocument::GetNodeFromIndex(int index) const
     return node;
 }
 
-CreditsNode *CreditsDocument::Add(CreditsNode *, const QString &text)
+CreditsNode *CreditsDocument::addSection(const QString &text)
 {
     return insertNode(m_root.get(), text);
 }
 
-CreditsNode *CreditsDocument::AddChild(CreditsNode *parent, const QString &text)
+CreditsNode *CreditsDocument::addChild(CreditsNode *parent, const QString &text)
 {
     return insertNode(parent ? parent : m_root.get(), text);
 }
@@ -83,7 +83,7 @@ CreditsNode *CreditsDocument::insertNode(CreditsNode *parent, const QString &tex
     return node;
 }
 
-void CreditsDocument::Delete(CreditsNode *node)
+void CreditsDocument::remove(CreditsNode *node)
 {
     emitDeletionNotices(node);
     CreditsNode *parent = node->m_parent;
@@ -96,7 +96,7 @@ void CreditsDocument::Delete(CreditsNode *node)
     emit nodesRemoved(publicParent(parent), row, row);
 }
 
-void CreditsDocument::Clear()
+void CreditsDocument::clear()
 {
     for (int row = 0; row < m_root->childCount(); ++row)
         emitDeletionNotices(m_root->child(row));
@@ -135,7 +135,7 @@ void CreditsDocument::move(CreditsNode *node, CreditsNode *destination)
     forgetLookup();
     emit nodeMoved(node);
     if (newParent != m_root.get())
-        newParent->Expand(false);
+        newParent->expand();
 }
 
 CreditsNode *CreditsDocument::publicParent(CreditsNode *internalParent) const

@@ -19,38 +19,37 @@ class CreditsDocument : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString kDefaultTitel1 = QStringLiteral("Sternensaga - Noch ne Kopie");
-    static inline const QString kDefaultTitel2 = QStringLiteral("Credits");
+    static inline const QString kDefaultTitle1 = QStringLiteral("Sternensaga - Noch ne Kopie");
+    static inline const QString kDefaultTitle2 = QStringLiteral("Credits");
 
     explicit CreditsDocument(QObject *parent = nullptr);
     ~CreditsDocument() override;
 
-    const QString &Titel1() const { return m_titel1; }
-    const QString &Titel2() const { return m_titel2; }
-    void setTitel1(const QString &text);
-    void setTitel2(const QString &text);
+    const QString &title1() const { return m_title1; }
+    const QString &title2() const { return m_title2; }
+    void setTitle1(const QString &text);
+    void setTitle2(const QString &text);
 
     // Number of nodes of all levels.
-    int Count() const { return m_count; }
+    int count() const { return m_count; }
     // The node at an absolute index; throws ETreeViewError "Ungültiger Index" outside the list.
-    CreditsNode *GetNodeFromIndex(int index) const;
-    // Appends a new section at the end of the top level. The sibling is accepted for the
-    // original interface's sake; a new node always goes after the last node of its level.
-    CreditsNode *Add(CreditsNode *sibling, const QString &text);
+    CreditsNode *nodeAt(int index) const;
+    // Appends a new section at the end of the top level.
+    CreditsNode *addSection(const QString &text);
     // Appends a new node as the last child of parent.
-    CreditsNode *AddChild(CreditsNode *parent, const QString &text);
+    CreditsNode *addChild(CreditsNode *parent, const QString &text);
     // Removes the node together with all its descendants.
-    void Delete(CreditsNode *node);
-    void Clear();
+    void remove(CreditsNode *node);
+    void clear();
 
     int topLevelCount() const { return m_root->childCount(); }
     CreditsNode *topLevelNode(int row) const { return m_root->child(row); }
-    // The invisible parent of all sections; never handed out by Parent().
+    // The invisible parent of all sections; never handed out by parent().
     const CreditsNode *root() const { return m_root.get(); }
 
 signals:
-    void titel1Changed();
-    void titel2Changed();
+    void title1Changed();
+    void title2Changed();
     // A node is being removed; sent before anything is removed.
     void deletion(CreditsNode *node);
     void expanded(CreditsNode *node);
@@ -76,8 +75,8 @@ private:
     void forgetLookup() const { m_lastNode = nullptr; }
     CreditsNode *publicParent(CreditsNode *internalParent) const;
 
-    QString m_titel1 = kDefaultTitel1;
-    QString m_titel2 = kDefaultTitel2;
+    QString m_title1 = kDefaultTitle1;
+    QString m_title2 = kDefaultTitle2;
     std::unique_ptr<CreditsNode> m_root;
     int m_count = 0;
 

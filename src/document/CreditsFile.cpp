@@ -41,11 +41,11 @@ void checkStorable(const QString &text)
 // Calls visit with the text and terminator of every run in file order.
 template <typename Visit> void forEachRun(const CreditsDocument &document, Visit visit)
 {
-    visit(document.Titel1(), FirstTitle);
-    visit(document.Titel2(), SecondTitle);
-    for (int index = 0; index < document.Count(); ++index) {
-        const CreditsNode *node = document.GetNodeFromIndex(index);
-        visit(node->Text(), node->Level() == 0 ? Section : Entry);
+    visit(document.title1(), FirstTitle);
+    visit(document.title2(), SecondTitle);
+    for (int index = 0; index < document.count(); ++index) {
+        const CreditsNode *node = document.nodeAt(index);
+        visit(node->text(), node->level() == 0 ? Section : Entry);
     }
 }
 
@@ -91,13 +91,13 @@ private:
     {
         switch (terminator) {
         case FirstTitle:
-            m_document.setTitel1(text);
+            m_document.setTitle1(text);
             break;
         case SecondTitle:
-            m_document.setTitel2(text);
+            m_document.setTitle2(text);
             break;
         case Section:
-            m_lastNode = m_document.Add(nullptr, text);
+            m_lastNode = m_document.addSection(text);
             break;
         case Entry:
             addEntry(text);
@@ -111,12 +111,12 @@ private:
     {
         if (!m_lastNode)
             throw ETreeViewError(QStringLiteral("Ungültiger Index"));
-        if (m_lastNode->Level() == 0) {
+        if (m_lastNode->level() == 0) {
             m_section = m_lastNode;
-            m_lastNode = m_document.AddChild(m_section, text);
-            m_section->Expand(false);
+            m_lastNode = m_document.addChild(m_section, text);
+            m_section->expand();
         } else {
-            m_lastNode = m_document.AddChild(m_section, text);
+            m_lastNode = m_document.addChild(m_section, text);
         }
     }
 
@@ -170,7 +170,7 @@ void write(const CreditsDocument &document, QIODevice &device)
 
 void read(QIODevice &device, CreditsDocument &document)
 {
-    document.Clear();
+    document.clear();
     RunReader reader(document);
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     for (;;) {
@@ -189,7 +189,7 @@ void save(const CreditsDocument &document, const QString &fileName)
 
 void load(const QString &fileName, CreditsDocument &document)
 {
-    document.Clear();
+    document.clear();
     const auto file = FileAccess::openForReading(fileName);
     read(*file, document);
 }

@@ -15,7 +15,7 @@ void CreditsNode::setText(const QString &text)
     emit m_document->textChanged(this);
 }
 
-int CreditsNode::Level() const
+int CreditsNode::level() const
 {
     int level = -1;
     for (const CreditsNode *ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
@@ -23,12 +23,12 @@ int CreditsNode::Level() const
     return level;
 }
 
-CreditsNode *CreditsNode::Parent() const
+CreditsNode *CreditsNode::parent() const
 {
     return m_document->publicParent(m_parent);
 }
 
-int CreditsNode::AbsoluteIndex() const
+int CreditsNode::absoluteIndex() const
 {
     int index = 0;
     for (const CreditsNode *node = this; node->m_parent; node = node->m_parent) {
@@ -58,19 +58,15 @@ bool CreditsNode::isDescendantOf(const CreditsNode *ancestor) const
     return false;
 }
 
-void CreditsNode::MoveTo(CreditsNode *destination, NodeAttachMode)
+void CreditsNode::moveBefore(CreditsNode *destination)
 {
     m_document->move(this, destination);
 }
 
-void CreditsNode::Expand(bool recurse)
+void CreditsNode::expand()
 {
     m_expanded = true;
     emit m_document->expanded(this);
-    if (recurse) {
-        for (const auto &child : m_children)
-            child->Expand(true);
-    }
 }
 
 CreditsNode *CreditsNode::insertChild(int row, std::unique_ptr<CreditsNode> node)

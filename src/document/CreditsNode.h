@@ -7,32 +7,31 @@
 
 class CreditsDocument;
 
-enum NodeAttachMode { naInsert };
-
 // One line of the credits list: a section (level 0) or one of its entries (level 1). The text
 // keeps any script prefix as typed; only the render pass interprets it.
 class CreditsNode {
 public:
-    const QString &Text() const { return m_text; }
+    const QString &text() const { return m_text; }
     void setText(const QString &text);
 
     // Number of ancestors: 0 for a section, 1 for an entry.
-    int Level() const;
+    int level() const;
     // The owning section, or nullptr for a section.
-    CreditsNode *Parent() const;
-    bool HasChildren() const { return !m_children.empty(); }
+    CreditsNode *parent() const;
+    bool hasChildren() const { return !m_children.empty(); }
     // Position among the siblings, from 0.
-    int Index() const { return m_row; }
+    int row() const { return m_row; }
     // Position in display order over the whole list, from 0.
-    int AbsoluteIndex() const;
+    int absoluteIndex() const;
 
     int childCount() const { return int(m_children.size()); }
     CreditsNode *child(int row) const { return m_children[std::size_t(row)].get(); }
 
     // Moves the node with its descendants directly before destination, as a child of the
     // destination's parent. The node takes the level of its new place.
-    void MoveTo(CreditsNode *destination, NodeAttachMode mode);
-    void Expand(bool recurse);
+    void moveBefore(CreditsNode *destination);
+    // Shows the node's children in the list.
+    void expand();
     bool expanded() const { return m_expanded; }
 
     bool isDescendantOf(const CreditsNode *ancestor) const;

@@ -30,7 +30,7 @@ QString pictureRange(const QStringList &pictureNames)
 CommandListWindow::CommandListWindow(const QStringList &pictureNames, QWidget *parent)
     : QDialog(parent), m_commandText(formatCommandList(pictureCommands(pictureNames)))
 {
-    setObjectName(QStringLiteral("CommandListWindow"));
+    setObjectName(QStringLiteral("commandListWindow"));
     setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Befehle"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

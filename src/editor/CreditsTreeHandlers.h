@@ -8,20 +8,20 @@ class QString;
 class CreditsTreeHandlers {
 public:
     // The selected node changed, or the selection went.
-    virtual void TreeView1Change() = 0;
+    virtual void currentNodeChanged() = 0;
     // In-place editing of node begins.
-    virtual void TreeView1Editing(CreditsNode *node) = 0;
+    virtual void inPlaceEditingStarted(CreditsNode *node) = 0;
     // In-place editing of node ended with the accepted text.
-    virtual void TreeView1Edited(CreditsNode *node, const QString &text) = 0;
+    virtual void inPlaceEditingAccepted(CreditsNode *node, const QString &text) = 0;
     // A key went down in the list or in its in-place editor (a Qt::Key value).
-    virtual void TreeView1KeyDown(int key) = 0;
+    virtual void keyPressedInList(int key) = 0;
     // The pointer moved to (x, y) of the list during a drag; returns whether a drop there is
     // accepted.
-    virtual bool TreeView1DragOver(int x, int y) = 0;
-    // The dragged node was dropped where TreeView1DragOver accepted it.
-    virtual void TreeView1DragDrop() = 0;
+    virtual bool acceptsDropAt(int x, int y) = 0;
+    // The dragged node was dropped where acceptsDropAt accepted it.
+    virtual void dropSelectedNode() = 0;
     // node is about to collapse; returns whether it may.
-    virtual bool TreeView1Collapsing(CreditsNode *node) = 0;
+    virtual bool mayCollapse(CreditsNode *node) = 0;
 
 protected:
     ~CreditsTreeHandlers() = default;

@@ -22,8 +22,8 @@ void CreditsTreeModel::connectDocument()
     connect(&m_document, &CreditsDocument::nodesRemoved, this, [this] { endRemoveRows(); });
     connect(&m_document, &CreditsDocument::nodeAboutToBeMoved, this,
             [this](CreditsNode *node, CreditsNode *destinationParent, int destinationRow) {
-                const int row = node->Index();
-                beginMoveRows(indexOf(node->Parent()), row, row, indexOf(destinationParent),
+                const int row = node->row();
+                beginMoveRows(indexOf(node->parent()), row, row, indexOf(destinationParent),
                               destinationRow);
             });
     connect(&m_document, &CreditsDocument::nodeMoved, this, [this] { endMoveRows(); });
@@ -39,7 +39,7 @@ QModelIndex CreditsTreeModel::indexOf(const CreditsNode *node) const
 {
     if (!node)
         return {};
-    return createIndex(node->Index(), 0, const_cast<CreditsNode *>(node));
+    return createIndex(node->row(), 0, const_cast<CreditsNode *>(node));
 }
 
 CreditsNode *CreditsTreeModel::nodeAt(const QModelIndex &index)
@@ -58,7 +58,7 @@ QModelIndex CreditsTreeModel::index(int row, int column, const QModelIndex &pare
 QModelIndex CreditsTreeModel::parent(const QModelIndex &child) const
 {
     const CreditsNode *node = nodeAt(child);
-    return node ? indexOf(node->Parent()) : QModelIndex();
+    return node ? indexOf(node->parent()) : QModelIndex();
 }
 
 int CreditsTreeModel::rowCount(const QModelIndex &parent) const
@@ -78,7 +78,7 @@ QVariant CreditsTreeModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return nodeAt(index)->Text();
+    return nodeAt(index)->text();
 }
 
 Qt::ItemFlags CreditsTreeModel::flags(const QModelIndex &index) const

@@ -43,7 +43,7 @@ CreditsTreeView::CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &h
                                  QWidget *parent)
     : QTreeView(parent), m_model(model), m_handlers(handlers)
 {
-    setObjectName(QStringLiteral("TreeView1"));
+    setObjectName(QStringLiteral("sectionTree"));
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setIndentation(kIndent);
@@ -61,26 +61,26 @@ void CreditsTreeView::connectSignals()
 {
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
         if (!m_removingSelected)
-            m_handlers.TreeView1Change();
+            m_handlers.currentNodeChanged();
     });
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { selectSuccessor(); });
     connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_hadSelectionBeforeReset = Selected() != nullptr; });
+            [this] { m_hadSelectionBeforeReset = selectedNode() != nullptr; });
     connect(&m_model.document(), &CreditsDocument::expanded, this,
             [this](CreditsNode *node) { expand(m_model.indexOf(node)); });
     // Sections stay expanded: a collapse that gets past the disabled user controls is undone.
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
-        if (!m_handlers.TreeView1Collapsing(CreditsTreeModel::nodeAt(index)))
+        if (!m_handlers.mayCollapse(CreditsTreeModel::nodeAt(index)))
             expand(index);
     });
 }
 
-CreditsNode *CreditsTreeView::Selected() const
+CreditsNode *CreditsTreeView::selectedNode() const
 {
     return CreditsTreeModel::nodeAt(selectionModel()->currentIndex());
 }
 
-void CreditsTreeView::setSelected(CreditsNode *node)
+void CreditsTreeView::setSelectedNode(CreditsNode *node)
 {
     if (node)
         selectionModel()->setCurrentIndex(m_model.indexOf(node),
@@ -89,12 +89,12 @@ void CreditsTreeView::setSelected(CreditsNode *node)
         selectionModel()->clear();
 }
 
-CreditsNode *CreditsTreeView::DropTarget() const
+CreditsNode *CreditsTreeView::dropTarget() const
 {
     return m_dragging ? CreditsTreeModel::nodeAt(m_dropTarget) : nullptr;
 }
 
-CreditsNode *CreditsTreeView::GetNodeAt(int x, int y) const
+CreditsNode *CreditsTreeView::nodeAtPoint(int x, int y) const
 {
     return CreditsTreeModel::nodeAt(indexAt(QPoint(x, y)));
 }
@@ -114,7 +114,7 @@ void CreditsTreeView::keyPressEvent(QKeyEvent *event)
         cancelDrag();
         return;
     }
-    m_handlers.TreeView1KeyDown(event->key());
+    m_handlers.keyPressedInList(event->key());
     // F1 belongs to the window's key handler, which the list's handler has called.
     if (event->key() == Qt::Key_F1)
         return;
@@ -125,7 +125,7 @@ bool CreditsTreeView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched != this) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        m_handlers.TreeView1KeyDown(key);
+        m_handlers.keyPressedInList(key);
         return key == Qt::Key_F1;
     }
     return QTreeView::eventFilter(watched, event);
@@ -137,7 +137,7 @@ bool CreditsTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent
     const bool result = QTreeView::edit(index, trigger, event);
     if (result && !wasEditing && state() == EditingState) {
         m_editedIndex = index;
-        m_handlers.TreeView1Editing(CreditsTreeModel::nodeAt(index));
+        m_handlers.inPlaceEditingStarted(CreditsTreeModel::nodeAt(index));
     }
     return result;
 }
@@ -147,7 +147,7 @@ void CreditsTreeView::commitData(QWidget *editor)
     const auto *lineEdit = qobject_cast<QLineEdit *>(editor);
     CreditsNode *node = CreditsTreeModel::nodeAt(m_editedIndex);
     if (lineEdit && node)
-        m_handlers.TreeView1Edited(node, lineEdit->text());
+        m_handlers.inPlaceEditingAccepted(node, lineEdit->text());
 }
 
 bool CreditsTreeView::isSelectionWithin(const QModelIndex &parent, int start, int end) const
@@ -190,7 +190,7 @@ void CreditsTreeView::selectSuccessor()
     else
         selectionModel()->clear();
     m_removingSelected = false;
-    m_handlers.TreeView1Change();
+    m_handlers.currentNodeChanged();
 }
 
 void CreditsTreeView::reset()
@@ -198,7 +198,7 @@ void CreditsTreeView::reset()
     QTreeView::reset();
     if (m_hadSelectionBeforeReset) {
         m_hadSelectionBeforeReset = false;
-        m_handlers.TreeView1Change();
+        m_handlers.currentNodeChanged();
     }
 }
 
@@ -241,7 +241,7 @@ void CreditsTreeView::mouseReleaseEvent(QMouseEvent *event)
 void CreditsTreeView::beginDrag()
 {
     // The pressed node is the dragged one; the press has made it the selected node.
-    setSelected(GetNodeAt(m_pressPosition.x(), m_pressPosition.y()));
+    setSelectedNode(nodeAtPoint(m_pressPosition.x(), m_pressPosition.y()));
     m_dragging = true;
     m_dropTarget = QPersistentModelIndex();
 }
@@ -253,7 +253,7 @@ bool CreditsTreeView::dragOver(const QPoint &position)
     const QModelIndex under = indexAt(position);
     if (under.isValid())
         m_dropTarget = under;
-    return m_handlers.TreeView1DragOver(position.x(), position.y());
+    return m_handlers.acceptsDropAt(position.x(), position.y());
 }
 
 void CreditsTreeView::dragMove(const QPoint &position)
@@ -268,7 +268,7 @@ void CreditsTreeView::endDrag(const QPoint &position)
 {
     const bool accepted = dragOver(position);
     if (accepted)
-        m_handlers.TreeView1DragDrop();
+        m_handlers.dropSelectedNode();
     cancelDrag();
 }
 

@@ -7,7 +7,7 @@ class CreditsNode;
 class CreditsTreeHandlers;
 class CreditsTreeModel;
 
-// The credits list `TreeView1`: one selected node at most, sections never collapse, texts are
+// The list of sections and entries: one selected node at most, sections never collapse, texts are
 // edited in place, and a node is moved by dragging it within the list.
 //
 // The drag is tracked here with the mouse events instead of Qt's drag and drop: it never leaves
@@ -21,13 +21,13 @@ public:
     CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &handlers,
                     QWidget *parent = nullptr);
 
-    CreditsNode *Selected() const;
+    CreditsNode *selectedNode() const;
     // Selects node, or nothing for nullptr.
-    void setSelected(CreditsNode *node);
+    void setSelectedNode(CreditsNode *node);
     // During a drag, the node the pointer was over last; otherwise nullptr.
-    CreditsNode *DropTarget() const;
+    CreditsNode *dropTarget() const;
     // The node in the row at the viewport point (x, y), or nullptr.
-    CreditsNode *GetNodeAt(int x, int y) const;
+    CreditsNode *nodeAtPoint(int x, int y) const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

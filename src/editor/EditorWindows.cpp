@@ -6,18 +6,18 @@
 #include "editor/PictureExportWindow.h"
 #include "editor/TextEntryDialog.h"
 
-Forms::Forms(UserDialogs &dialogs)
+EditorWindows::EditorWindows(UserDialogs &dialogs)
 {
-    m_form1 = std::make_unique<TForm1>(*this, dialogs);
-    m_form2 = std::make_unique<TForm2>(dialogs, [this] { showHelp(); });
-    m_form3 = std::make_unique<TForm3>(dialogs, [this] { showHelp(); });
-    m_form4 = std::make_unique<TForm4>();
-    m_form5 = std::make_unique<TForm5>();
+    m_mainWindow = std::make_unique<MainWindow>(*this, dialogs);
+    m_pictureExportWindow = std::make_unique<PictureExportWindow>(dialogs, [this] { showHelp(); });
+    m_fontSettingsWindow = std::make_unique<FontSettingsWindow>(dialogs, [this] { showHelp(); });
+    m_helpWindow = std::make_unique<HelpWindow>();
+    m_textEntryDialog = std::make_unique<TextEntryDialog>();
 }
 
-Forms::~Forms() = default;
+EditorWindows::~EditorWindows() = default;
 
-void Forms::showHelp() const
+void EditorWindows::showHelp() const
 {
-    m_form4->exec();
+    m_helpWindow->exec();
 }

@@ -10,7 +10,7 @@ const QChar kQuote = QLatin1Char('"');
 
 } // namespace
 
-FilenameEdit::FilenameEdit(QWidget *parent)
+FileNameEdit::FileNameEdit(QWidget *parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_button(new QToolButton(this))
 {
     m_button->setText(QStringLiteral("..."));
@@ -25,20 +25,20 @@ FilenameEdit::FilenameEdit(QWidget *parent)
     layout->addWidget(m_edit);
     layout->addWidget(m_button);
 
-    connect(m_button, &QToolButton::clicked, this, &FilenameEdit::browseClicked);
+    connect(m_button, &QToolButton::clicked, this, &FileNameEdit::browseClicked);
 }
 
-QString FilenameEdit::text() const
+QString FileNameEdit::text() const
 {
     return m_edit->text();
 }
 
-void FilenameEdit::setText(const QString &text)
+void FileNameEdit::setText(const QString &text)
 {
     m_edit->setText(text);
 }
 
-QString FilenameEdit::FileName() const
+QString FileNameEdit::fileName() const
 {
     const QString name = m_edit->text();
     if (name.size() >= 2 && name.startsWith(kQuote) && name.endsWith(kQuote))
@@ -46,7 +46,7 @@ QString FilenameEdit::FileName() const
     return name;
 }
 
-void FilenameEdit::setDialogName(const QString &name)
+void FileNameEdit::setDialogName(const QString &name)
 {
     m_edit->setText(name.contains(QLatin1Char(' ')) ? kQuote + name + kQuote : name);
 }

@@ -42,7 +42,7 @@ FontChoiceDialog::FontChoiceDialog(const CreditsFont &font, QWidget *parent)
       m_colorButton(new QPushButton(QStringLiteral("&Farbe..."))),
       m_sample(new FontPreview(kSampleSize, QStringLiteral("AaBbYyZz"), SampleAlignment::Centre))
 {
-    setObjectName(QStringLiteral("FontChoiceDialog"));
+    setObjectName(QStringLiteral("fontChoiceDialog"));
     setWindowTitle(QStringLiteral("Schriftart"));
     createControls();
     setControls(font);
@@ -51,15 +51,15 @@ FontChoiceDialog::FontChoiceDialog(const CreditsFont &font, QWidget *parent)
 
 void FontChoiceDialog::createControls()
 {
-    m_face->setObjectName(QStringLiteral("Face"));
-    m_style->setObjectName(QStringLiteral("Style"));
+    m_face->setObjectName(QStringLiteral("face"));
+    m_style->setObjectName(QStringLiteral("style"));
     m_style->addItems(kStyleNames);
-    m_size->setObjectName(QStringLiteral("Size"));
+    m_size->setObjectName(QStringLiteral("size"));
     m_size->setRange(1, kMaxSize);
-    m_strikeOut->setObjectName(QStringLiteral("StrikeOut"));
-    m_underline->setObjectName(QStringLiteral("Underline"));
-    m_colorButton->setObjectName(QStringLiteral("Color"));
-    m_sample->setObjectName(QStringLiteral("Sample"));
+    m_strikeOut->setObjectName(QStringLiteral("strikeOut"));
+    m_underline->setObjectName(QStringLiteral("underline"));
+    m_colorButton->setObjectName(QStringLiteral("colorButton"));
+    m_sample->setObjectName(QStringLiteral("sample"));
 
     auto *choice = new QGridLayout;
     choice->addWidget(buddyLabel(QStringLiteral("Schrift&art:"), m_face), 0, 0);

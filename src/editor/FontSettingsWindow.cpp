@@ -18,17 +18,17 @@ constexpr int kFrameStrips = 32;
 
 } // namespace
 
-TForm3::TForm3(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
+FontSettingsWindow::FontSettingsWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_showHelp(std::move(showHelp)),
       m_chooseFont(&FontChoiceDialog::choose),
-      m_button1(new QPushButton(QStringLiteral("OK"), this)),
-      m_button2(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      m_button3(new QPushButton(QStringLiteral("Sichern"), this)),
-      m_button4(new QPushButton(QStringLiteral("Laden"), this)),
-      m_rmf(new QCheckBox(QStringLiteral("RPG-Maker 2000 - Schriftart"), this)),
-      m_keyDown(new KeyDownFilter([this](int key) { FormKeyDown(key); }, this))
+      m_okButton(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
+      m_saveButton(new QPushButton(QStringLiteral("Sichern"), this)),
+      m_loadButton(new QPushButton(QStringLiteral("Laden"), this)),
+      m_fixedPitchCheck(new QCheckBox(QStringLiteral("RPG-Maker 2000 - Schriftart"), this)),
+      m_keyFilter(new KeyDownFilter([this](int key) { handleHelpKey(key); }, this))
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("fontSettingsWindow"));
     // The toolkit's title bar takes the three parts of the original's coloured caption.
     setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Schriftarten"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -40,52 +40,52 @@ TForm3::TForm3(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
     // above both; the row of buttons at the bottom overlaps none of them.
     createFrames();
     createPreviews();
-    createColorButtons();
+    createFontButtons();
     createButtons();
-    m_keyDown->watch(this);
-    m_button1->setFocus();
+    m_keyFilter->watch(this);
+    m_okButton->setFocus();
 }
 
-FontPreview *TForm3::preview(int number) const
+FontPreview *FontSettingsWindow::preview(int number) const
 {
-    return findChild<FontPreview *>(QStringLiteral("Image%1").arg(number));
+    return findChild<FontPreview *>(QStringLiteral("fontPreview%1").arg(number));
 }
 
-void TForm3::showEvent(QShowEvent *event)
+void FontSettingsWindow::showEvent(QShowEvent *event)
 {
-    FormShow();
+    prepareOpening();
     QDialog::showEvent(event);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TForm3::FormShow()
+void FontSettingsWindow::prepareOpening()
 {
-    if (FramesPending) {
+    if (m_framesPending) {
         const QColor background = palette().color(QPalette::Window);
         for (int number = 1; number <= kFrameStrips; ++number)
-            findChild<GradientStrip *>(QStringLiteral("Verlauf%1").arg(number))
+            findChild<GradientStrip *>(QStringLiteral("frameStrip%1").arg(number))
                 ->setEndColor(background);
-        FramesPending = false;
+        m_framesPending = false;
     }
     redrawPreviews();
-    BackupFonts = m_fonts;
+    m_fontsAtOpening = m_fonts;
 }
 
-void TForm3::redrawPreviews()
+void FontSettingsWindow::redrawPreviews()
 {
-    PreviewOnly = true;
-    SRColorButton1Click();
-    SRColorButton2Click();
-    SRColorButton3Click();
-    SRColorButton4Click();
-    PreviewOnly = false;
+    m_previewOnly = true;
+    changeFont(1);
+    changeFont(2);
+    changeFont(3);
+    changeFont(4);
+    m_previewOnly = false;
 }
 
-void TForm3::colorButtonClick(int number)
+void FontSettingsWindow::changeFont(int number)
 {
     CreditsFont &font = m_fonts.font(number);
-    if (!PreviewOnly) {
+    if (!m_previewOnly) {
         const std::optional<CreditsFont> chosen = m_chooseFont(this, font);
         if (!chosen)
             return;
@@ -94,50 +94,50 @@ void TForm3::colorButtonClick(int number)
     preview(number)->draw(font);
 }
 
-void TForm3::Button1Click()
+void FontSettingsWindow::keepFonts()
 {
     accept();
 }
 
-void TForm3::Button2Click()
+void FontSettingsWindow::restoreFonts()
 {
     // The previews show the restored fonts at the next opening.
-    m_fonts = BackupFonts;
+    m_fonts = m_fontsAtOpening;
     reject();
 }
 
-void TForm3::RMFClick()
+void FontSettingsWindow::applyFixedPitch()
 {
     // The pitch only travels with the fonts; the font file does not keep it.
-    const FontPitch pitch = m_rmf->isChecked() ? FontPitch::Fixed : FontPitch::Default;
+    const FontPitch pitch = m_fixedPitchCheck->isChecked() ? FontPitch::Fixed : FontPitch::Default;
     for (int number = 1; number <= FontSet::kCount; ++number)
         m_fonts.font(number).pitch = pitch;
     redrawPreviews();
 }
 
-void TForm3::FormKeyDown(int key)
+void FontSettingsWindow::handleHelpKey(int key)
 {
     if (key == Qt::Key_F1)
         m_showHelp();
 }
 
-void TForm3::keyPressEvent(QKeyEvent *event)
+void FontSettingsWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc works as a click on "Abbrechen"; the close box rejects without restoring.
     if (event->matches(QKeySequence::Cancel)) {
-        m_button2->click();
+        m_cancelButton->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
-void TForm3::FormClose()
+void FontSettingsWindow::focusOkButton()
 {
-    m_button1->setFocus();
+    m_okButton->setFocus();
 }
 
-void TForm3::done(int result)
+void FontSettingsWindow::done(int result)
 {
-    FormClose();
+    focusOkButton();
     QDialog::done(result);
 }

@@ -17,7 +17,7 @@ class UserDialogs;
 // each font on a black preview strip. "OK" keeps the fonts, "Abbrechen" and Esc give back
 // those of the opening; closing through the frame keeps them too, but the caller only
 // redraws after "OK".
-class TForm3 : public QDialog {
+class FontSettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -26,31 +26,15 @@ public:
     using ChooseFont =
         std::function<std::optional<CreditsFont>(QWidget *parent, const CreditsFont &font)>;
 
-    TForm3(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent = nullptr);
+    FontSettingsWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent = nullptr);
 
     FontSet &fonts() { return m_fonts; }
     const FontSet &fonts() const { return m_fonts; }
     // Replaces the font-choice dialog behind the "Schriftart ändern..." buttons.
     void setChooseFont(ChooseFont chooseFont) { m_chooseFont = std::move(chooseFont); }
 
-    void SRColorButton1Click() { colorButtonClick(1); }
-    void SRColorButton2Click() { colorButtonClick(2); }
-    void SRColorButton3Click() { colorButtonClick(3); }
-    void SRColorButton4Click() { colorButtonClick(4); }
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void RMFClick();
-    void FormKeyDown(int key);
-
-    // The fonts as they were at the opening; "Abbrechen" gives them back.
-    FontSet BackupFonts;
-    // While set, the preview handlers only redraw and show no font-choice dialog. It is
-    // clear whenever the user can click.
-    bool PreviewOnly = true;
     // Set until the first opening has given the frame strips the window's background.
-    bool FramesPending = true;
+    bool framesPending() const { return m_framesPending; }
 
 protected:
     void done(int result) override;
@@ -60,11 +44,20 @@ protected:
 private:
     void createFrames();
     void createPreviews();
-    void createColorButtons();
+    void createFontButtons();
     void createButtons();
-    void FormShow();
-    void FormClose();
-    void colorButtonClick(int number);
+    // The font-choice dialog for font number (1 to 4), then the redraw of its preview.
+    void changeFont(int number);
+    void keepFonts();
+    // Gives back the fonts of the opening.
+    void restoreFonts();
+    void saveFontFile();
+    void loadFontFile();
+    // The pitch of all four fonts from the check box "RPG-Maker 2000 - Schriftart".
+    void applyFixedPitch();
+    void handleHelpKey(int key);
+    void prepareOpening();
+    void focusOkButton();
     void redrawPreviews();
     FontPreview *preview(int number) const;
 
@@ -72,10 +65,17 @@ private:
     ShowHelp m_showHelp;
     ChooseFont m_chooseFont;
     FontSet m_fonts;
-    QPushButton *m_button1;
-    QPushButton *m_button2;
-    QPushButton *m_button3;
-    QPushButton *m_button4;
-    QCheckBox *m_rmf;
-    KeyDownFilter *m_keyDown;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
+    QPushButton *m_saveButton;
+    QPushButton *m_loadButton;
+    QCheckBox *m_fixedPitchCheck;
+    KeyDownFilter *m_keyFilter;
+
+    // The fonts as they were at the opening; "Abbrechen" gives them back.
+    FontSet m_fontsAtOpening;
+    // While set, changeFont() only redraws and shows no font-choice dialog. It is clear
+    // whenever the user can click.
+    bool m_previewOnly = true;
+    bool m_framesPending = true;
 };

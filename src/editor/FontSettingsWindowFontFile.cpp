@@ -12,7 +12,7 @@ const QString kFontSuffix = QStringLiteral("rbs");
 
 } // namespace
 
-void TForm3::Button3Click()
+void FontSettingsWindow::saveFontFile()
 {
     UserDialogs::FileDialog dialog{QStringLiteral("Schriften speichern"),
                                    QStringLiteral("RBW Schriftarten-Datei (RBS) (*.rbs)"),
@@ -23,7 +23,7 @@ void TForm3::Button3Click()
         FontFile::save(m_fonts, withDialogExtension(*name, FontFile::kExtension));
 }
 
-void TForm3::Button4Click()
+void FontSettingsWindow::loadFontFile()
 {
     const std::optional<QString> name = m_dialogs.chooseFile(
         this, {QStringLiteral("Schriften laden"), QStringLiteral("RBW Schriftarten-Datei (*.rbs)"),

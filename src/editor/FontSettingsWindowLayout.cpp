@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kImageLeft = 16;
-constexpr int kImageWidth = 409;
+constexpr int kPreviewLeft = 16;
+constexpr int kPreviewWidth = 409;
 
 struct Strip {
     QRect rect;
@@ -25,12 +25,18 @@ struct Strip {
     SampleAlignment alignment;
 };
 
-// Image n's strip and sample.
+// The preview strip and sample of font n.
 const std::array<Strip, FontSet::kCount> kPreviews = {{
-    {{kImageLeft, 16, kImageWidth, 33}, "Image1", "Überschrift1", SampleAlignment::Centre},
-    {{kImageLeft, 80, kImageWidth, 73}, "Image2", "Überschrift2", SampleAlignment::Centre},
-    {{kImageLeft, 184, kImageWidth, 33}, "Image3", "Abschnitt", SampleAlignment::Left},
-    {{kImageLeft, 248, kImageWidth, 33}, "Image4", "Eintrag", SampleAlignment::Right},
+    {{kPreviewLeft, 16, kPreviewWidth, 33},
+     "fontPreview1",
+     "Überschrift1",
+     SampleAlignment::Centre},
+    {{kPreviewLeft, 80, kPreviewWidth, 73},
+     "fontPreview2",
+     "Überschrift2",
+     SampleAlignment::Centre},
+    {{kPreviewLeft, 184, kPreviewWidth, 33}, "fontPreview3", "Abschnitt", SampleAlignment::Left},
+    {{kPreviewLeft, 248, kPreviewWidth, 33}, "fontPreview4", "Eintrag", SampleAlignment::Right},
 }};
 
 struct FramePiece {
@@ -52,12 +58,12 @@ using Direction = GradientStrip::Direction;
 // The right-hand pieces and the lower corners stand one pixel further in than the others.
 const std::array<FramePiece, 8> kFrame = {{
     {8, -8, false, 9, 9, Style::CornerBottomRight, Direction::UpLeft},
-    {16, -8, false, kImageWidth, 9, Style::Vertical, Direction::UpLeft},
+    {16, -8, false, kPreviewWidth, 9, Style::Vertical, Direction::UpLeft},
     {423, -8, false, 9, 9, Style::CornerBottomLeft, Direction::UpLeft},
     {8, 0, false, 9, 0, Style::Horizontal, Direction::UpLeft},
     {424, 0, false, 9, 0, Style::Horizontal, Direction::DownRight},
     {8, -2, true, 9, 9, Style::CornerTopRight, Direction::UpLeft},
-    {16, -1, true, kImageWidth, 9, Style::Vertical, Direction::DownRight},
+    {16, -1, true, kPreviewWidth, 9, Style::Vertical, Direction::DownRight},
     {423, -2, true, 9, 9, Style::CornerTopLeft, Direction::UpLeft},
 }};
 
@@ -82,18 +88,18 @@ const QString kFlatButtonStyle =
 
 } // namespace
 
-void TForm3::createFrames()
+void FontSettingsWindow::createFrames()
 {
     for (std::size_t image = 0; image < kPreviews.size(); ++image) {
         for (std::size_t piece = 0; piece < kFrame.size(); ++piece) {
             auto *strip = new GradientStrip(kFrame[piece].style, kFrame[piece].direction, this);
-            strip->setObjectName(QStringLiteral("Verlauf%1").arg(kFrameNumbers[image][piece]));
+            strip->setObjectName(QStringLiteral("frameStrip%1").arg(kFrameNumbers[image][piece]));
             strip->setGeometry(pieceRect(kFrame[piece], kPreviews[image].rect));
         }
     }
 }
 
-void TForm3::createPreviews()
+void FontSettingsWindow::createPreviews()
 {
     for (const Strip &strip : kPreviews) {
         auto *preview = new FontPreview(strip.rect.size(), QString::fromUtf8(strip.text),
@@ -103,47 +109,44 @@ void TForm3::createPreviews()
     }
 }
 
-void TForm3::createColorButtons()
+void FontSettingsWindow::createFontButtons()
 {
-    const std::array<void (TForm3::*)(), FontSet::kCount> handlers = {
-        &TForm3::SRColorButton1Click, &TForm3::SRColorButton2Click, &TForm3::SRColorButton3Click,
-        &TForm3::SRColorButton4Click};
     for (int number = 1; number <= FontSet::kCount; ++number) {
         const QRect image = kPreviews[std::size_t(number - 1)].rect;
         auto *button = new QPushButton(QStringLiteral("Schriftart ändern..."), this);
-        button->setObjectName(QStringLiteral("SRColorButton%1").arg(number));
+        button->setObjectName(QStringLiteral("changeFontButton%1").arg(number));
         button->setGeometry(8, image.bottom() + 1 + 7, 425, 17);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoDefault(false);
         button->setStyleSheet(kFlatButtonStyle);
-        connect(button, &QPushButton::clicked, this, handlers[std::size_t(number - 1)]);
+        connect(button, &QPushButton::clicked, this, [this, number] { changeFont(number); });
     }
 }
 
-void TForm3::createButtons()
+void FontSettingsWindow::createButtons()
 {
     const auto place = [this](QWidget *control, const char *name, const QRect &rect) {
         control->setObjectName(QLatin1StringView(name));
         control->setGeometry(rect);
-        m_keyDown->watch(control);
+        m_keyFilter->watch(control);
     };
-    place(m_button1, "Button1", {360, 312, 73, 25});
-    place(m_button2, "Button2", {280, 312, 73, 25});
-    place(m_button3, "Button3", {8, 312, 45, 25});
-    place(m_button4, "Button4", {58, 312, 45, 25});
-    place(m_rmf, "RMF", {112, 316, 161, 17});
-    m_button1->setDefault(true);
+    place(m_okButton, "okButton", {360, 312, 73, 25});
+    place(m_cancelButton, "cancelButton", {280, 312, 73, 25});
+    place(m_saveButton, "saveButton", {8, 312, 45, 25});
+    place(m_loadButton, "loadButton", {58, 312, 45, 25});
+    place(m_fixedPitchCheck, "fixedPitchCheck", {112, 316, 161, 17});
+    m_okButton->setDefault(true);
 
-    setTabOrder(m_button1, m_button2);
-    setTabOrder(m_button2, m_button3);
-    setTabOrder(m_button3, m_button4);
-    setTabOrder(m_button4, m_rmf);
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_saveButton);
+    setTabOrder(m_saveButton, m_loadButton);
+    setTabOrder(m_loadButton, m_fixedPitchCheck);
 
-    connect(m_button1, &QPushButton::clicked, this, &TForm3::Button1Click);
-    connect(m_button2, &QPushButton::clicked, this, &TForm3::Button2Click);
-    connect(m_button3, &QPushButton::clicked, this,
-            [this] { runHandler(m_dialogs, this, [this] { Button3Click(); }); });
-    connect(m_button4, &QPushButton::clicked, this,
-            [this] { runHandler(m_dialogs, this, [this] { Button4Click(); }); });
-    connect(m_rmf, &QCheckBox::toggled, this, &TForm3::RMFClick);
+    connect(m_okButton, &QPushButton::clicked, this, &FontSettingsWindow::keepFonts);
+    connect(m_cancelButton, &QPushButton::clicked, this, &FontSettingsWindow::restoreFonts);
+    connect(m_saveButton, &QPushButton::clicked, this,
+            [this] { runHandler(m_dialogs, this, [this] { saveFontFile(); }); });
+    connect(m_loadButton, &QPushButton::clicked, this,
+            [this] { runHandler(m_dialogs, this, [this] { loadFontFile(); }); });
+    connect(m_fixedPitchCheck, &QCheckBox::toggled, this, &FontSettingsWindow::applyFixedPitch);
 }

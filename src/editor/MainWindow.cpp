@@ -15,56 +15,55 @@
 #include <QScreen>
 #include <QScrollArea>
 
-TForm1::TForm1(Forms &forms, UserDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_forms(forms), m_dialogs(dialogs),
+MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *parent)
+    : QWidget(parent), m_windows(windows), m_dialogs(dialogs),
       m_canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight)
 {
     createControls();
     connectDocument();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
-    Closing = true;
+    m_closing = true;
     // The list goes before the model it shows and the handlers it calls.
-    delete m_treeView1;
+    delete m_sectionTree;
 }
 
-void TForm1::guarded(const std::function<void()> &handler)
+void MainWindow::guarded(const std::function<void()> &handler)
 {
     runHandler(m_dialogs, this, handler);
 }
 
-void TForm1::connectDocument()
+void MainWindow::connectDocument()
 {
-    connect(&m_document, &CreditsDocument::titel1Changed, this,
-            [this] { guarded([this] { Titel1Change(); }); });
-    connect(&m_document, &CreditsDocument::titel2Changed, this,
-            [this] { guarded([this] { Titel2Change(); }); });
+    connect(&m_document, &CreditsDocument::title1Changed, this,
+            [this] { guarded([this] { showTitle1(); }); });
+    connect(&m_document, &CreditsDocument::title2Changed, this,
+            [this] { guarded([this] { showTitle2(); }); });
     connect(&m_document, &CreditsDocument::deletion, this,
-            [this] { guarded([this] { TreeView1Deletion(); }); });
+            [this] { guarded([this] { renderBeforeRemoval(); }); });
     connect(&m_document, &CreditsDocument::nodesRemoved, this,
             [this] { m_deletionRendered = false; });
     connect(&m_document, &CreditsDocument::cleared, this, [this] { m_deletionRendered = false; });
 }
 
-void TForm1::connectHandler(QPushButton *button, void (TForm1::*handler)())
+void MainWindow::connectHandler(QPushButton *button, const std::function<void()> &handler)
 {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    guarded([this] { FormShow(); });
+    guarded([this] { startRendering(); });
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
     guarded([this, &mayClose] { mayClose = mayDiscardChanges(); });
@@ -72,54 +71,54 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    FormClose();
+    stopRendering();
     event->accept();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
-    FormKeyDown(event->key());
+    handleHelpKey(event->key());
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::FormShow()
+void MainWindow::startRendering()
 {
-    Closing = false;
-    CompileClick();
+    m_closing = false;
+    render();
 }
 
-void TForm1::FormClose()
+void MainWindow::stopRendering()
 {
-    Closing = true;
+    m_closing = true;
 }
 
-void TForm1::FormKeyDown(int key)
+void MainWindow::handleHelpKey(int key)
 {
     if (key == Qt::Key_F1)
-        m_forms.showHelp();
+        m_windows.showHelp();
 }
 
-void TForm1::Titel1Change()
+void MainWindow::showTitle1()
 {
     // A title set by the file reader reaches the edit box here; a typed one is there already.
-    if (m_titel1->text() != m_document.Titel1())
-        m_titel1->setText(m_document.Titel1());
-    CompileClick();
+    if (m_title1Edit->text() != m_document.title1())
+        m_title1Edit->setText(m_document.title1());
+    render();
 }
 
-void TForm1::Titel2Change()
+void MainWindow::showTitle2()
 {
-    if (m_titel2->text() != m_document.Titel2())
-        m_titel2->setText(m_document.Titel2());
-    CompileClick();
+    if (m_title2Edit->text() != m_document.title2())
+        m_title2Edit->setText(m_document.title2());
+    render();
 }
 
-void TForm1::TreeView1Change()
+void MainWindow::currentNodeChanged()
 {
-    guarded([this] { CompileClick(); });
+    guarded([this] { render(); });
 }
 
-void TForm1::TreeView1Deletion()
+void MainWindow::renderBeforeRemoval()
 {
     // One removal notifies once per node it takes away. The first pass still shows the whole
     // list; further passes for the same removal would show nothing new, but would cost a pass
@@ -127,46 +126,41 @@ void TForm1::TreeView1Deletion()
     if (m_deletionRendered)
         return;
     m_deletionRendered = true;
-    CompileClick();
+    render();
 }
 
-void TForm1::Button2Click()
+void MainWindow::showHelp()
 {
-    m_forms.showHelp();
+    m_windows.showHelp();
 }
 
-void TForm1::Hilfe1Click()
+void MainWindow::editFonts()
 {
-    m_forms.showHelp();
+    if (m_windows.fontSettingsWindow()->exec() == QDialog::Accepted)
+        render();
 }
 
-void TForm1::Schriftart1Click()
-{
-    if (m_forms.Form3()->exec() == QDialog::Accepted)
-        CompileClick();
-}
-
-void TForm1::CompileClick()
+void MainWindow::render()
 {
     // Once closing, the font settings window may be gone already.
-    if (Closing)
+    if (m_closing)
         return;
-    RenderPass pass(m_document, m_forms.Form3()->fonts(), m_canvas,
+    RenderPass pass(m_document, m_windows.fontSettingsWindow()->fonts(), m_canvas,
                     [this](const QString &message) { m_dialogs.showMessage(this, message); });
-    if (const std::optional<int> usedHeight = pass.CompileClick())
+    if (const std::optional<int> usedHeight = pass.render())
         setScrollRange(*usedHeight);
     showPicture();
     emit previewRendered();
 }
 
-void TForm1::setScrollRange(int usedHeight)
+void MainWindow::setScrollRange(int usedHeight)
 {
     m_scrollRange = usedHeight;
     // The scroll area keeps the picture at least as high as the box itself.
     m_scrolledArea->setMinimumHeight(usedHeight);
 }
 
-void TForm1::showPicture()
+void MainWindow::showPicture()
 {
-    m_image1->showPicture(&m_canvas.image());
+    m_preview->showPicture(&m_canvas.image());
 }

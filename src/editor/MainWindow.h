@@ -13,7 +13,7 @@
 #include <optional>
 
 class CreditsTreeView;
-class Forms;
+class EditorWindows;
 class KeyDownFilter;
 class PreviewPicture;
 class QLineEdit;
@@ -26,12 +26,12 @@ class UserDialogs;
 // The main window: the two titles, the list of sections and entries, the buttons and the
 // preview of the credits picture. Every change of the content is followed at once by one
 // complete render pass, so the preview always shows the current credits.
-class TForm1 : public QWidget, private CreditsTreeHandlers {
+class MainWindow : public QWidget, private CreditsTreeHandlers {
     Q_OBJECT
 
 public:
-    TForm1(Forms &forms, UserDialogs &dialogs, QWidget *parent = nullptr);
-    ~TForm1() override;
+    MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     CreditsDocument &document() { return m_document; }
     // The preview picture as last drawn, with the block frame if one is drawn.
@@ -39,15 +39,17 @@ public:
     // Rows of the picture the preview scrolls over: the used height of the last render pass.
     int scrollRange() const { return m_scrollRange; }
 
-    // While set, rendering draws nothing: the window is closing.
-    bool Closing = false;
-    // The Delete key may delete the selected node.
-    bool CanDelete = false;
+    // Set once the window closes; rendering then draws nothing.
+    bool isClosing() const { return m_closing; }
+    // Whether the Delete key may delete the selected node: not while a text is edited in
+    // place, and not before the first edit or load.
+    bool deleteKeyEnabled() const { return m_deleteKeyEnabled; }
+    void setDeleteKeyEnabled(bool enabled) { m_deleteKeyEnabled = enabled; }
     // The chosen block of the picture, from 1; 0 until the first press in the preview.
-    int SelectedBlock = 0;
+    int selectedBlock() const { return m_selectedBlock; }
 
     // One complete render pass into the preview.
-    void CompileClick();
+    void render();
     // Loads a credits file as "Laden" does after its dialog; errors go to the error box.
     void openCreditsFile(const QString &fileName);
 
@@ -66,9 +68,9 @@ private:
     void createTitles();
     void createButtons();
     void createPreview();
-    void createPopupMenu();
+    void createPreviewMenu();
     void connectDocument();
-    void connectHandler(QPushButton *button, void (TForm1::*handler)());
+    void connectHandler(QPushButton *button, const std::function<void()> &handler);
     // Runs a handler through the error box.
     void guarded(const std::function<void()> &handler);
     QPushButton *addButton(const char *name, const QString &caption, QRect geometry);
@@ -76,55 +78,53 @@ private:
     void arrangeTabOrder();
 
     // Start-up, frame and preview.
-    void FormShow();
-    void FormClose();
-    void FormKeyDown(int key);
-    void Titel1Change();
-    void Titel2Change();
-    void TreeView1Deletion();
-    void Button2Click();
-    void Hilfe1Click();
-    void Schriftart1Click();
+    void startRendering();
+    void stopRendering();
+    void handleHelpKey(int key);
+    void showTitle1();
+    void showTitle2();
+    void renderBeforeRemoval();
+    void showHelp();
+    void editFonts();
     void setScrollRange(int usedHeight);
     void showPicture();
 
     // Editing of sections and entries.
-    void NewAbsClick();
-    void NewEntryClick();
-    void Button1Click();
-    std::optional<QString> textPrompt(const QString &initialText);
-    void TreeView1Change() override;
-    void TreeView1Editing(CreditsNode *node) override;
-    void TreeView1Edited(CreditsNode *node, const QString &text) override;
-    void TreeView1KeyDown(int key) override;
-    bool TreeView1DragOver(int x, int y) override;
-    void TreeView1DragDrop() override;
-    bool TreeView1Collapsing(CreditsNode *node) override;
+    void addSection();
+    void addEntry();
+    void editSelectedText();
+    std::optional<QString> promptForText(const QString &initialText);
+    void currentNodeChanged() override;
+    void inPlaceEditingStarted(CreditsNode *node) override;
+    void inPlaceEditingAccepted(CreditsNode *node, const QString &text) override;
+    void keyPressedInList(int key) override;
+    bool acceptsDropAt(int x, int y) override;
+    void dropSelectedNode() override;
+    bool mayCollapse(CreditsNode *node) override;
 
     // Preview blocks and export.
-    void Image1MouseDown(int y);
-    void Image1DblClick();
-    void Rechteckspeichernunter1Click();
+    void chooseBlockAt(int y);
+    void exportSelectedBlock();
 
     // The whole set of blocks.
-    void AllePicturesexportieren1Click();
-    void RPGMakerBefehle1Click();
-    void Abspannabspielen1Click();
+    void exportAllBlocks();
+    void showRpgMakerCommands();
+    void playCredits();
     std::optional<QString> askPictureBaseName();
     // Renders, then counts the blocks the used height touches.
     int renderedBlockCount();
     void showCommandList(const QStringList &pictureNames);
 
     // Credits file.
-    void SaveBtnClick();
-    bool saveCredits();
-    void LoadBtnClick();
+    // Asks for a name and saves; false when the user cancelled.
+    bool saveCreditsAs();
+    void openCredits();
     void loadCredits(const QString &fileName);
     void finishLoading();
     // Asks about unsaved changes; false when the user keeps them and stays.
     bool mayDiscardChanges();
 
-    Forms &m_forms;
+    EditorWindows &m_windows;
     UserDialogs &m_dialogs;
     CreditsDocument m_document;
     CreditsTreeModel m_model{m_document};
@@ -135,20 +135,23 @@ private:
     QString m_creditsBaseName = QStringLiteral("credits");
     // The removal under way has been rendered once already.
     bool m_deletionRendered = false;
+    bool m_closing = false;
+    bool m_deleteKeyEnabled = false;
+    int m_selectedBlock = 0;
 
-    QLineEdit *m_titel1 = nullptr;
-    QLineEdit *m_titel2 = nullptr;
-    CreditsTreeView *m_treeView1 = nullptr;
-    QPushButton *m_newAbs = nullptr;
-    QPushButton *m_newEntry = nullptr;
-    QPushButton *m_button1 = nullptr;
-    QPushButton *m_button2 = nullptr;
-    QPushButton *m_saveBtn = nullptr;
-    QPushButton *m_loadBtn = nullptr;
-    QScrollArea *m_scrollBox1 = nullptr;
+    QLineEdit *m_title1Edit = nullptr;
+    QLineEdit *m_title2Edit = nullptr;
+    CreditsTreeView *m_sectionTree = nullptr;
+    QPushButton *m_addSectionButton = nullptr;
+    QPushButton *m_addEntryButton = nullptr;
+    QPushButton *m_editTextButton = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_loadButton = nullptr;
+    QScrollArea *m_previewScrollArea = nullptr;
     QWidget *m_scrolledArea = nullptr;
-    PreviewPicture *m_image1 = nullptr;
-    QScrollBar *m_scrollBar1 = nullptr;
-    QMenu *m_popupMenu1 = nullptr;
-    KeyDownFilter *m_keyDown = nullptr;
+    PreviewPicture *m_preview = nullptr;
+    QScrollBar *m_previewScrollBar = nullptr;
+    QMenu *m_previewMenu = nullptr;
+    KeyDownFilter *m_keyFilter = nullptr;
 };

@@ -20,12 +20,7 @@ const QString kCreditsSuffix = QStringLiteral("rba");
 
 } // namespace
 
-void TForm1::SaveBtnClick()
-{
-    saveCredits();
-}
-
-bool TForm1::saveCredits()
+bool MainWindow::saveCreditsAs()
 {
     const std::optional<QString> name = m_dialogs.chooseFile(
         this, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true});
@@ -38,7 +33,7 @@ bool TForm1::saveCredits()
     return true;
 }
 
-void TForm1::LoadBtnClick()
+void MainWindow::openCredits()
 {
     if (!mayDiscardChanges())
         return;
@@ -49,12 +44,12 @@ void TForm1::LoadBtnClick()
     loadCredits(*name);
 }
 
-void TForm1::openCreditsFile(const QString &fileName)
+void MainWindow::openCreditsFile(const QString &fileName)
 {
     guarded([this, &fileName] { loadCredits(fileName); });
 }
 
-void TForm1::loadCredits(const QString &fileName)
+void MainWindow::loadCredits(const QString &fileName)
 {
     // Opened before the list is cleared, so a file that cannot be opened loses nothing.
     const std::unique_ptr<QFile> file = FileAccess::openForReading(fileName);
@@ -72,25 +67,25 @@ void TForm1::loadCredits(const QString &fileName)
         std::rethrow_exception(readError);
 }
 
-void TForm1::finishLoading()
+void MainWindow::finishLoading()
 {
     // What was read stays, also after a read error; the credits now match the file so far.
     m_modification.markSaved();
-    if (m_document.Count() > 0) {
-        CanDelete = true;
-        m_treeView1->setSelected(m_document.GetNodeFromIndex(0));
-        m_treeView1->setSelected(nullptr);
+    if (m_document.count() > 0) {
+        m_deleteKeyEnabled = true;
+        m_sectionTree->setSelectedNode(m_document.nodeAt(0));
+        m_sectionTree->setSelectedNode(nullptr);
     }
-    CompileClick();
+    render();
 }
 
-bool TForm1::mayDiscardChanges()
+bool MainWindow::mayDiscardChanges()
 {
     if (!m_modification.isModified())
         return true;
     switch (m_dialogs.askSaveChanges(this)) {
     case UserDialogs::Answer::Yes:
-        return saveCredits();
+        return saveCreditsAs();
     case UserDialogs::Answer::No:
         return true;
     case UserDialogs::Answer::Cancel:

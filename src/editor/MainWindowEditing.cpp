@@ -10,121 +10,121 @@
 
 #include <QLineEdit>
 
-void TForm1::NewAbsClick()
+void MainWindow::addSection()
 {
-    const std::optional<QString> text = textPrompt(QStringLiteral("Neuer Abschnitt"));
+    const std::optional<QString> text = promptForText(QStringLiteral("Neuer Abschnitt"));
     if (!text)
         return;
     // At the very end of the list, whatever is selected.
-    m_document.Add(nullptr, *text);
-    CompileClick();
-    CanDelete = true;
+    m_document.addSection(*text);
+    render();
+    m_deleteKeyEnabled = true;
 }
 
-void TForm1::NewEntryClick()
+void MainWindow::addEntry()
 {
-    CreditsNode *selected = m_treeView1->Selected();
+    CreditsNode *selected = m_sectionTree->selectedNode();
     if (!selected) {
         m_dialogs.showMessage(this, QStringLiteral("Abschnitt muss markiert sein!"));
         return;
     }
-    const std::optional<QString> text = textPrompt(QStringLiteral("Neuer Eintrag"));
+    const std::optional<QString> text = promptForText(QStringLiteral("Neuer Eintrag"));
     if (!text)
         return;
     // At the end of the section, also when one of its entries is selected.
-    CreditsNode *section = selected->Level() == 0 ? selected : selected->Parent();
-    m_document.AddChild(section, *text);
-    selected->Expand(false);
-    CompileClick();
-    CanDelete = true;
+    CreditsNode *section = selected->level() == 0 ? selected : selected->parent();
+    m_document.addChild(section, *text);
+    selected->expand();
+    render();
+    m_deleteKeyEnabled = true;
 }
 
-void TForm1::Button1Click()
+void MainWindow::editSelectedText()
 {
-    CreditsNode *selected = m_treeView1->Selected();
+    CreditsNode *selected = m_sectionTree->selectedNode();
     if (!selected) {
         m_dialogs.showMessage(this, QStringLiteral("Abschnitt oder Eintrag muss markiert sein!"));
         return;
     }
-    const std::optional<QString> text = textPrompt(selected->Text());
+    const std::optional<QString> text = promptForText(selected->text());
     if (!text)
         return;
     selected->setText(*text);
-    CompileClick();
-    CanDelete = true;
+    render();
+    m_deleteKeyEnabled = true;
 }
 
-std::optional<QString> TForm1::textPrompt(const QString &initialText)
+std::optional<QString> MainWindow::promptForText(const QString &initialText)
 {
-    TForm5 &form5 = *m_forms.Form5();
-    form5.move(frameGeometry().center() - form5.rect().center());
-    form5.Edit1()->setText(initialText);
-    form5.Edit1()->selectAll();
+    TextEntryDialog &dialog = *m_windows.textEntryDialog();
+    dialog.move(frameGeometry().center() - dialog.rect().center());
+    dialog.textEdit()->setText(initialText);
+    dialog.textEdit()->selectAll();
     // The dialog remembers the control last used; typing must replace the selected text.
-    form5.Edit1()->setFocus();
-    if (form5.exec() != QDialog::Accepted)
+    dialog.textEdit()->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return form5.Edit1()->text();
+    return dialog.textEdit()->text();
 }
 
-void TForm1::TreeView1Editing(CreditsNode *)
+void MainWindow::inPlaceEditingStarted(CreditsNode *)
 {
     // The Delete key now belongs to the editor's text.
-    CanDelete = false;
+    m_deleteKeyEnabled = false;
 }
 
-void TForm1::TreeView1Edited(CreditsNode *node, const QString &text)
+void MainWindow::inPlaceEditingAccepted(CreditsNode *node, const QString &text)
 {
     guarded([&] {
         node->setText(text);
-        CompileClick();
-        CanDelete = true;
+        render();
+        m_deleteKeyEnabled = true;
     });
 }
 
-void TForm1::TreeView1KeyDown(int key)
+void MainWindow::keyPressedInList(int key)
 {
     guarded([&] {
-        if (key == Qt::Key_Delete && CanDelete) {
-            if (CreditsNode *selected = m_treeView1->Selected())
-                m_document.Delete(selected);
+        if (key == Qt::Key_Delete && m_deleteKeyEnabled) {
+            if (CreditsNode *selected = m_sectionTree->selectedNode())
+                m_document.remove(selected);
         }
-        if (m_document.Count() == 0)
-            CanDelete = false;
+        if (m_document.count() == 0)
+            m_deleteKeyEnabled = false;
         // With exactly one node a block frame drawn by a press in the preview stays.
-        if (m_document.Count() != 1)
-            CompileClick();
-        FormKeyDown(key);
+        if (m_document.count() != 1)
+            render();
+        handleHelpKey(key);
     });
 }
 
-bool TForm1::TreeView1DragOver(int x, int y)
+bool MainWindow::acceptsDropAt(int x, int y)
 {
-    const CreditsNode *dragged = m_treeView1->Selected();
-    if (!dragged || !dragged->HasChildren())
+    const CreditsNode *dragged = m_sectionTree->selectedNode();
+    if (!dragged || !dragged->hasChildren())
         return true;
     // A section with entries goes before sections only: its entries must stay at level 1.
     // Over no node the drop would go to the last highlighted node, which may be an entry.
-    const CreditsNode *target = m_treeView1->GetNodeAt(x, y);
-    return target && target->Level() == 0;
+    const CreditsNode *target = m_sectionTree->nodeAtPoint(x, y);
+    return target && target->level() == 0;
 }
 
-void TForm1::TreeView1DragDrop()
+void MainWindow::dropSelectedNode()
 {
     guarded([this] {
-        CreditsNode *target = m_treeView1->DropTarget();
-        CreditsNode *dragged = m_treeView1->Selected();
+        CreditsNode *target = m_sectionTree->dropTarget();
+        CreditsNode *dragged = m_sectionTree->selectedNode();
         if (!target || !dragged)
             return;
-        dragged->MoveTo(target, naInsert);
-        if (CreditsNode *parent = target->Parent())
-            parent->Expand(false);
-        dragged->Expand(false);
-        CompileClick();
+        dragged->moveBefore(target);
+        if (CreditsNode *parent = target->parent())
+            parent->expand();
+        dragged->expand();
+        render();
     });
 }
 
-bool TForm1::TreeView1Collapsing(CreditsNode *)
+bool MainWindow::mayCollapse(CreditsNode *)
 {
     return false;
 }

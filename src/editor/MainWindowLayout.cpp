@@ -26,9 +26,9 @@ constexpr int kPreviewScrollStep = 40;
 
 } // namespace
 
-void TForm1::createControls()
+void MainWindow::createControls()
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("mainWindow"));
     // The original's own caption was empty and its taskbar button showed the application
     // title; here one title serves both.
     setWindowTitle(QStringLiteral("Abspannwerk %1").arg(QLatin1String(kAbspannwerkVersion)));
@@ -38,70 +38,73 @@ void TForm1::createControls()
     setFixedSize(kClientSize);
     setFont(windowFont());
 
-    m_keyDown = new KeyDownFilter([this](int key) { FormKeyDown(key); }, this);
+    m_keyFilter = new KeyDownFilter([this](int key) { handleHelpKey(key); }, this);
     createTitles();
-    m_treeView1 = new CreditsTreeView(m_model, *this, this);
-    m_treeView1->setGeometry(8, 72, 289, 370);
+    m_sectionTree = new CreditsTreeView(m_model, *this, this);
+    m_sectionTree->setGeometry(8, 72, 289, 370);
     createButtons();
     createPreview();
-    createPopupMenu();
+    createPreviewMenu();
     arrangeTabOrder();
 }
 
-void TForm1::createTitles()
+void MainWindow::createTitles()
 {
-    m_titel1 = new QLineEdit(m_document.Titel1(), this);
-    m_titel1->setObjectName(QStringLiteral("Titel1"));
-    m_titel1->setGeometry(8, 8, 289, 21);
-    m_titel2 = new QLineEdit(m_document.Titel2(), this);
-    m_titel2->setObjectName(QStringLiteral("Titel2"));
-    m_titel2->setGeometry(8, 40, 289, 21);
+    m_title1Edit = new QLineEdit(m_document.title1(), this);
+    m_title1Edit->setObjectName(QStringLiteral("title1Edit"));
+    m_title1Edit->setGeometry(8, 8, 289, 21);
+    m_title2Edit = new QLineEdit(m_document.title2(), this);
+    m_title2Edit->setObjectName(QStringLiteral("title2Edit"));
+    m_title2Edit->setGeometry(8, 40, 289, 21);
 
-    for (QLineEdit *title : {m_titel1, m_titel2}) {
+    for (QLineEdit *title : {m_title1Edit, m_title2Edit}) {
         // A loaded title may be longer than Qt's default limit; the edit must not cut it.
         title->setMaxLength(std::numeric_limits<int>::max());
-        m_keyDown->watch(title);
+        m_keyFilter->watch(title);
     }
     // Only typing goes from the edit boxes to the document; titles set by loading come back
-    // through Titel1Change and Titel2Change.
-    connect(m_titel1, &QLineEdit::textEdited, &m_document, &CreditsDocument::setTitel1);
-    connect(m_titel2, &QLineEdit::textEdited, &m_document, &CreditsDocument::setTitel2);
+    // through showTitle1 and showTitle2.
+    connect(m_title1Edit, &QLineEdit::textEdited, &m_document, &CreditsDocument::setTitle1);
+    connect(m_title2Edit, &QLineEdit::textEdited, &m_document, &CreditsDocument::setTitle2);
 }
 
-void TForm1::createButtons()
+void MainWindow::createButtons()
 {
-    addBevel("Bevel1", {6, 449, 97, 32});
-    addBevel("Bevel2", {6, 484, 97, 32});
-    addBevel("Bevel5", {107, 449, 97, 32});
-    addBevel("Bevel6", {107, 484, 97, 32});
-    addBevel("Bevel3", {208, 449, 93, 32});
-    addBevel("Bevel4", {208, 484, 93, 32});
+    addBevel("addSectionFrame", {6, 449, 97, 32});
+    addBevel("addEntryFrame", {6, 484, 97, 32});
+    addBevel("editTextFrame", {107, 449, 97, 32});
+    addBevel("helpFrame", {107, 484, 97, 32});
+    addBevel("saveFrame", {208, 449, 93, 32});
+    addBevel("loadFrame", {208, 484, 93, 32});
 
-    m_newAbs = addButton("NewAbs", QStringLiteral("Neuer Abschnitt"), {10, 453, 89, 25});
-    m_newEntry = addButton("NewEntry", QStringLiteral("Neuer Eintrag"), {10, 488, 89, 25});
-    m_button1 = addButton("Button1", QStringLiteral(" Text ändern..."), {111, 453, 89, 25});
-    m_button2 = addButton("Button2", QStringLiteral("Hilfe"), {111, 488, 89, 25});
-    m_saveBtn = addButton("SaveBtn", QStringLiteral("Sichern"), {212, 453, 85, 25});
-    m_loadBtn = addButton("LoadBtn", QStringLiteral("Laden"), {212, 488, 85, 25});
+    m_addSectionButton =
+        addButton("addSectionButton", QStringLiteral("Neuer Abschnitt"), {10, 453, 89, 25});
+    m_addEntryButton =
+        addButton("addEntryButton", QStringLiteral("Neuer Eintrag"), {10, 488, 89, 25});
+    m_editTextButton =
+        addButton("editTextButton", QStringLiteral(" Text ändern..."), {111, 453, 89, 25});
+    m_helpButton = addButton("helpButton", QStringLiteral("Hilfe"), {111, 488, 89, 25});
+    m_saveButton = addButton("saveButton", QStringLiteral("Sichern"), {212, 453, 85, 25});
+    m_loadButton = addButton("loadButton", QStringLiteral("Laden"), {212, 488, 85, 25});
 
-    connectHandler(m_newAbs, &TForm1::NewAbsClick);
-    connectHandler(m_newEntry, &TForm1::NewEntryClick);
-    connectHandler(m_button1, &TForm1::Button1Click);
-    connectHandler(m_button2, &TForm1::Button2Click);
-    connectHandler(m_saveBtn, &TForm1::SaveBtnClick);
-    connectHandler(m_loadBtn, &TForm1::LoadBtnClick);
+    connectHandler(m_addSectionButton, [this] { addSection(); });
+    connectHandler(m_addEntryButton, [this] { addEntry(); });
+    connectHandler(m_editTextButton, [this] { editSelectedText(); });
+    connectHandler(m_helpButton, [this] { showHelp(); });
+    connectHandler(m_saveButton, [this] { saveCreditsAs(); });
+    connectHandler(m_loadButton, [this] { openCredits(); });
 }
 
-QPushButton *TForm1::addButton(const char *name, const QString &caption, QRect geometry)
+QPushButton *MainWindow::addButton(const char *name, const QString &caption, QRect geometry)
 {
     auto *button = new QPushButton(caption, this);
     button->setObjectName(QLatin1StringView(name));
     button->setGeometry(geometry);
-    m_keyDown->watch(button);
+    m_keyFilter->watch(button);
     return button;
 }
 
-void TForm1::addBevel(const char *name, QRect geometry)
+void MainWindow::addBevel(const char *name, QRect geometry)
 {
     auto *bevel = new QFrame(this);
     bevel->setObjectName(QLatin1StringView(name));
@@ -109,76 +112,76 @@ void TForm1::addBevel(const char *name, QRect geometry)
     bevel->setGeometry(geometry);
 }
 
-void TForm1::createPreview()
+void MainWindow::createPreview()
 {
-    m_scrollBox1 = new QScrollArea(this);
-    m_scrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    m_scrollBox1->setGeometry(309, 8, 316, 506);
-    m_scrollBox1->setFrameShape(QFrame::NoFrame);
-    m_scrollBox1->setFocusPolicy(Qt::NoFocus);
-    m_scrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollBox1->verticalScrollBar()->setSingleStep(kPreviewScrollStep);
-    m_scrollBox1->setWidgetResizable(true);
+    m_previewScrollArea = new QScrollArea(this);
+    m_previewScrollArea->setObjectName(QStringLiteral("previewScrollArea"));
+    m_previewScrollArea->setGeometry(309, 8, 316, 506);
+    m_previewScrollArea->setFrameShape(QFrame::NoFrame);
+    m_previewScrollArea->setFocusPolicy(Qt::NoFocus);
+    m_previewScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_previewScrollArea->verticalScrollBar()->setSingleStep(kPreviewScrollStep);
+    m_previewScrollArea->setWidgetResizable(true);
 
     m_scrolledArea = new QWidget;
-    m_image1 = new PreviewPicture(m_scrolledArea);
-    m_image1->setFixedWidth(RenderPass::kPictureWidth);
+    m_preview = new PreviewPicture(m_scrolledArea);
+    m_preview->setFixedWidth(RenderPass::kPictureWidth);
     auto *layout = new QHBoxLayout(m_scrolledArea);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_image1);
+    layout->addWidget(m_preview);
     layout->addStretch();
 
-    m_scrollBar1 = new QScrollBar(Qt::Vertical, m_scrolledArea);
-    m_scrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    m_scrollBar1->setGeometry(302, 0, 14, 506);
-    m_scrollBar1->setRange(0, 0);
-    m_scrollBar1->setEnabled(false);
-    m_keyDown->watch(m_scrollBar1);
-    m_scrollBox1->setWidget(m_scrolledArea);
+    m_previewScrollBar = new QScrollBar(Qt::Vertical, m_scrolledArea);
+    m_previewScrollBar->setObjectName(QStringLiteral("previewScrollBar"));
+    m_previewScrollBar->setGeometry(302, 0, 14, 506);
+    m_previewScrollBar->setRange(0, 0);
+    m_previewScrollBar->setEnabled(false);
+    m_keyFilter->watch(m_previewScrollBar);
+    m_previewScrollArea->setWidget(m_scrolledArea);
 
-    connect(m_image1, &PreviewPicture::pressed, this,
-            [this](int y) { guarded([this, y] { Image1MouseDown(y); }); });
-    connect(m_image1, &PreviewPicture::doubleClicked, this,
-            [this] { guarded([this] { Image1DblClick(); }); });
+    connect(m_preview, &PreviewPicture::pressed, this,
+            [this](int y) { guarded([this, y] { chooseBlockAt(y); }); });
+    connect(m_preview, &PreviewPicture::doubleClicked, this,
+            [this] { guarded([this] { exportSelectedBlock(); }); });
 }
 
-void TForm1::createPopupMenu()
+void MainWindow::createPreviewMenu()
 {
-    m_popupMenu1 = new QMenu(this);
-    m_popupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_previewMenu = new QMenu(this);
+    m_previewMenu->setObjectName(QStringLiteral("previewMenu"));
     const auto addItem = [this](const char *name, const QString &caption,
-                                void (TForm1::*handler)()) {
-        QAction *item = m_popupMenu1->addAction(caption);
+                                void (MainWindow::*handler)()) {
+        QAction *item = m_previewMenu->addAction(caption);
         item->setObjectName(QLatin1StringView(name));
         connect(item, &QAction::triggered, this,
                 [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
         return item;
     };
-    addItem("Schriftart1", QStringLiteral("Schriftarten ändern..."), &TForm1::Schriftart1Click);
-    addItem("Rechteckspeichernunter1", QStringLiteral("Picture exportieren..."),
-            &TForm1::Rechteckspeichernunter1Click);
+    addItem("editFontsAction", QStringLiteral("Schriftarten ändern..."), &MainWindow::editFonts);
+    addItem("exportBlockAction", QStringLiteral("Picture exportieren..."),
+            &MainWindow::exportSelectedBlock);
     // Beyond the original: the whole set of blocks at once.
-    addItem("AllePicturesexportieren1", QStringLiteral("Alle Pictures exportieren..."),
-            &TForm1::AllePicturesexportieren1Click);
-    addItem("RPGMakerBefehle1", QStringLiteral("RPG-Maker-Befehle..."),
-            &TForm1::RPGMakerBefehle1Click);
-    addItem("Abspannabspielen1", QStringLiteral("Abspann abspielen..."),
-            &TForm1::Abspannabspielen1Click);
-    m_popupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addItem("Hilfe1", QStringLiteral("Hilfe"), &TForm1::Hilfe1Click)
+    addItem("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
+            &MainWindow::exportAllBlocks);
+    addItem("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
+            &MainWindow::showRpgMakerCommands);
+    addItem("playCreditsAction", QStringLiteral("Abspann abspielen..."), &MainWindow::playCredits);
+    m_previewMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    addItem("helpAction", QStringLiteral("Hilfe"), &MainWindow::showHelp)
         ->setShortcut(QKeySequence(Qt::Key_F1));
 
     // The press that comes first has chosen the block under the pointer.
-    m_image1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_image1, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        m_popupMenu1->popup(m_image1->mapToGlobal(position));
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        m_previewMenu->popup(m_preview->mapToGlobal(position));
     });
 }
 
-void TForm1::arrangeTabOrder()
+void MainWindow::arrangeTabOrder()
 {
-    QWidget *const order[] = {m_titel1,  m_titel2,  m_treeView1, m_newAbs, m_newEntry,
-                              m_saveBtn, m_loadBtn, m_button1,   m_button2};
+    QWidget *const order[] = {m_title1Edit,       m_title2Edit,     m_sectionTree,
+                              m_addSectionButton, m_addEntryButton, m_saveButton,
+                              m_loadButton,       m_editTextButton, m_helpButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

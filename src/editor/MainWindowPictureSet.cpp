@@ -24,7 +24,7 @@ QString exportedQuestion(int count, const QString &folder)
 
 } // namespace
 
-void TForm1::AllePicturesexportieren1Click()
+void MainWindow::exportAllBlocks()
 {
     const std::optional<QString> folder =
         m_dialogs.chooseFolder(this, QStringLiteral("Ordner für die Pictures wählen"));
@@ -46,12 +46,12 @@ void TForm1::AllePicturesexportieren1Click()
         showCommandList(names);
 }
 
-void TForm1::RPGMakerBefehle1Click()
+void MainWindow::showRpgMakerCommands()
 {
     showCommandList(blockPictureNames(m_creditsBaseName, renderedBlockCount()));
 }
 
-void TForm1::Abspannabspielen1Click()
+void MainWindow::playCredits()
 {
     const int count = renderedBlockCount();
     std::vector<QImage> blocks;
@@ -61,7 +61,7 @@ void TForm1::Abspannabspielen1Click()
     window.exec();
 }
 
-std::optional<QString> TForm1::askPictureBaseName()
+std::optional<QString> MainWindow::askPictureBaseName()
 {
     const std::optional<QString> base = m_dialogs.askText(
         this,
@@ -80,14 +80,14 @@ std::optional<QString> TForm1::askPictureBaseName()
     return base;
 }
 
-int TForm1::renderedBlockCount()
+int MainWindow::renderedBlockCount()
 {
     // Rendered first, so that neither a block frame nor an old picture gets into the set.
-    CompileClick();
+    render();
     return blockCount(m_scrollRange);
 }
 
-void TForm1::showCommandList(const QStringList &pictureNames)
+void MainWindow::showCommandList(const QStringList &pictureNames)
 {
     CommandListWindow window(pictureNames, this);
     window.exec();

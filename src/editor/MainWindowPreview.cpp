@@ -7,28 +7,23 @@
 #include "editor/PictureExportWindow.h"
 #include "export/Blocks.h"
 
-void TForm1::Image1MouseDown(int y)
+void MainWindow::chooseBlockAt(int y)
 {
     // The pass wipes the old frame and leaves the brush clear, so the frame does not fill.
-    CompileClick();
-    SelectedBlock = y / kBlockHeight + 1;
-    const int top = (SelectedBlock - 1) * kBlockHeight;
+    render();
+    m_selectedBlock = y / kBlockHeight + 1;
+    const int top = (m_selectedBlock - 1) * kBlockHeight;
     m_canvas.setPen(Qt::white, PenStyle::Dash);
-    m_canvas.Rectangle(0, top, kBlockWidth, top + kBlockHeight);
+    m_canvas.drawRectangle(0, top, kBlockWidth, top + kBlockHeight);
     showPicture();
 }
 
-void TForm1::Image1DblClick()
-{
-    Rechteckspeichernunter1Click();
-}
-
-void TForm1::Rechteckspeichernunter1Click()
+void MainWindow::exportSelectedBlock()
 {
     // Rendered again first, so the frame is never part of the export. Before the first press
     // no block is chosen and the window gets a black block.
-    CompileClick();
-    TForm2 &form2 = *m_forms.Form2();
-    form2.setPicture(pictureBlock(m_canvas.image(), SelectedBlock));
-    form2.exec();
+    render();
+    PictureExportWindow &exportWindow = *m_windows.pictureExportWindow();
+    exportWindow.setPicture(pictureBlock(m_canvas.image(), m_selectedBlock));
+    exportWindow.exec();
 }

@@ -8,8 +8,8 @@ ModificationTracker::ModificationTracker(const CreditsDocument &document, QObjec
     // Expansion and the deletion notices change nothing that a file keeps; a removal itself
     // arrives as nodesRemoved.
     const auto modified = [this] { markModified(); };
-    connect(&document, &CreditsDocument::titel1Changed, this, modified);
-    connect(&document, &CreditsDocument::titel2Changed, this, modified);
+    connect(&document, &CreditsDocument::title1Changed, this, modified);
+    connect(&document, &CreditsDocument::title2Changed, this, modified);
     connect(&document, &CreditsDocument::nodesInserted, this, modified);
     connect(&document, &CreditsDocument::nodesRemoved, this, modified);
     connect(&document, &CreditsDocument::nodeMoved, this, modified);

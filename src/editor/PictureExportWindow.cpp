@@ -22,15 +22,15 @@ constexpr QSize kBlockSize(300, 400);
 
 } // namespace
 
-TForm2::TForm2(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
+PictureExportWindow::PictureExportWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_showHelp(std::move(showHelp)),
-      m_picture(kBlockSize, QImage::Format_RGB32), m_image1(new QLabel(this)),
-      m_filenameEdit1(new FilenameEdit(this)),
-      m_button1(new QPushButton(QStringLiteral("Speichern"), this)),
-      m_button2(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      m_keyDown(new KeyDownFilter([this](int key) { FormKeyDown(key); }, this))
+      m_picture(kBlockSize, QImage::Format_RGB32), m_blockView(new QLabel(this)),
+      m_fileNameEdit(new FileNameEdit(this)),
+      m_saveButton(new QPushButton(QStringLiteral("Speichern"), this)),
+      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
+      m_keyFilter(new KeyDownFilter([this](int key) { handleHelpKey(key); }, this))
 {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("pictureExportWindow"));
     // The toolkit's title bar takes the three parts of the original's coloured caption.
     setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Pic-Export"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -41,46 +41,46 @@ TForm2::TForm2(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
     createControls();
 }
 
-void TForm2::createControls()
+void PictureExportWindow::createControls()
 {
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_image1->setGeometry(8, 8, kBlockSize.width(), kBlockSize.height());
-    m_image1->setPixmap(QPixmap::fromImage(m_picture));
+    m_blockView->setObjectName(QStringLiteral("blockView"));
+    m_blockView->setGeometry(8, 8, kBlockSize.width(), kBlockSize.height());
+    m_blockView->setPixmap(QPixmap::fromImage(m_picture));
 
-    m_filenameEdit1->setObjectName(QStringLiteral("FilenameEdit1"));
-    m_filenameEdit1->setGeometry(8, 416, 301, 21);
-    connect(m_filenameEdit1, &FilenameEdit::browseClicked, this,
+    m_fileNameEdit->setObjectName(QStringLiteral("fileNameEdit"));
+    m_fileNameEdit->setGeometry(8, 416, 301, 21);
+    connect(m_fileNameEdit, &FileNameEdit::browseClicked, this,
             [this] { runHandler(m_dialogs, this, [this] { browse(); }); });
 
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(233, 445, 75, 25);
-    m_button1->setDefault(true);
-    connect(m_button1, &QPushButton::clicked, this,
-            [this] { runHandler(m_dialogs, this, [this] { Button1Click(); }); });
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->setGeometry(233, 445, 75, 25);
+    m_saveButton->setDefault(true);
+    connect(m_saveButton, &QPushButton::clicked, this,
+            [this] { runHandler(m_dialogs, this, [this] { saveBlock(); }); });
 
-    m_button2->setObjectName(QStringLiteral("Button2"));
-    m_button2->setGeometry(151, 445, 75, 25);
-    m_button2->setAutoDefault(false);
-    connect(m_button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setGeometry(151, 445, 75, 25);
+    m_cancelButton->setAutoDefault(false);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PictureExportWindow::close);
 
-    setTabOrder(m_filenameEdit1, m_button1);
-    setTabOrder(m_button1, m_button2);
-    m_keyDown->watch(m_filenameEdit1->lineEdit());
-    m_keyDown->watch(m_button1);
-    m_keyDown->watch(m_button2);
+    setTabOrder(m_fileNameEdit, m_saveButton);
+    setTabOrder(m_saveButton, m_cancelButton);
+    m_keyFilter->watch(m_fileNameEdit->lineEdit());
+    m_keyFilter->watch(m_saveButton);
+    m_keyFilter->watch(m_cancelButton);
 }
 
-void TForm2::setPicture(const QImage &block)
+void PictureExportWindow::setPicture(const QImage &block)
 {
     m_picture = block;
-    m_image1->setPixmap(QPixmap::fromImage(m_picture));
+    m_blockView->setPixmap(QPixmap::fromImage(m_picture));
 }
 
-void TForm2::Button1Click()
+void PictureExportWindow::saveBlock()
 {
     // The window closes whether or not the file could be written; an error is shown after.
     try {
-        BmpWriter::save(m_picture, m_filenameEdit1->FileName());
+        BmpWriter::save(m_picture, m_fileNameEdit->fileName());
     } catch (...) {
         close();
         throw;
@@ -88,55 +88,43 @@ void TForm2::Button1Click()
     close();
 }
 
-void TForm2::Button2Click()
-{
-    close();
-}
-
-void TForm2::browse()
+void PictureExportWindow::browse()
 {
     const std::optional<QString> chosen =
         m_dialogs.chooseFile(this, {QStringLiteral("Dateinamen wählen"),
                                     QStringLiteral("Bitmap (BMP) (*.bmp)"), QString(), false});
-    QString name = chosen.value_or(m_filenameEdit1->FileName());
-    bool accept = chosen.has_value();
-    FilenameEdit1AfterDialog(name, accept);
-    if (accept)
-        m_filenameEdit1->setDialogName(name);
+    // Whatever the dialog offered as type, the picture is written as a bitmap.
+    if (chosen)
+        m_fileNameEdit->setDialogName(changeFileExt(*chosen, BmpWriter::kExtension));
 }
 
-void TForm2::FilenameEdit1AfterDialog(QString &name, bool &)
-{
-    name = changeFileExt(name, BmpWriter::kExtension);
-}
-
-void TForm2::FormKeyDown(int key)
+void PictureExportWindow::handleHelpKey(int key)
 {
     if (key == Qt::Key_F1)
         m_showHelp();
 }
 
-void TForm2::FormClose()
+void PictureExportWindow::focusFileName()
 {
-    m_filenameEdit1->setFocus();
+    m_fileNameEdit->setFocus();
 }
 
-void TForm2::done(int result)
+void PictureExportWindow::done(int result)
 {
-    FormClose();
+    focusFileName();
     QDialog::done(result);
 }
 
-void TForm2::keyPressEvent(QKeyEvent *event)
+void PictureExportWindow::keyPressEvent(QKeyEvent *event)
 {
-    FormKeyDown(event->key());
+    handleHelpKey(event->key());
     // Without a cancel button Esc does nothing; QDialog would reject.
     if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1)
         return;
     QDialog::keyPressEvent(event);
 }
 
-void TForm2::showEvent(QShowEvent *event)
+void PictureExportWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -6,7 +6,7 @@
 
 PreviewPicture::PreviewPicture(QWidget *parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Image1"));
+    setObjectName(QStringLiteral("preview"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -4,7 +4,7 @@
 
 class QImage;
 
-// The preview picture `Image1`: shows the credits picture pixel for pixel from its top-left
+// The preview of the credits picture: shows the credits picture pixel for pixel from its top-left
 // corner and reports presses with their row in the picture.
 class PreviewPicture : public QWidget {
     Q_OBJECT

@@ -40,7 +40,7 @@ QString playingTime(int frame)
 ScrollPreviewWindow::ScrollPreviewWindow(std::vector<QImage> blocks, QWidget *parent)
     : QDialog(parent), m_blocks(std::move(blocks)), m_simulation(commandsFor(m_blocks.size()))
 {
-    setObjectName(QStringLiteral("ScrollPreviewWindow"));
+    setObjectName(QStringLiteral("scrollPreviewWindow"));
     setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Abspann"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

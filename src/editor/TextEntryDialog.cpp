@@ -13,31 +13,31 @@ constexpr QSize kClientSize(257, 97);
 
 } // namespace
 
-TForm5::TForm5(QWidget *parent)
-    : QDialog(parent), m_label1(new QLabel(QStringLiteral("Gib den neuen Text ein:"), this)),
-      m_edit1(new QLineEdit(this)), m_button1(new QPushButton(QStringLiteral("OK"), this)),
-      m_button2(new QPushButton(QStringLiteral("Abbrechen"), this))
+TextEntryDialog::TextEntryDialog(QWidget *parent)
+    : QDialog(parent), m_promptLabel(new QLabel(QStringLiteral("Gib den neuen Text ein:"), this)),
+      m_textEdit(new QLineEdit(this)), m_okButton(new QPushButton(QStringLiteral("OK"), this)),
+      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this))
 {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("textEntryDialog"));
     setWindowTitle(QStringLiteral("Text ändern"));
     setFont(windowFont());
     resize(kClientSize);
 
-    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_promptLabel->setObjectName(QStringLiteral("promptLabel"));
     // The label sizes itself to its text, as the original's did.
-    m_label1->move(8, 8);
-    m_label1->adjustSize();
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setGeometry(8, 32, 241, 21);
-    m_button1->setObjectName(QStringLiteral("Button1"));
-    m_button1->setGeometry(96, 64, 73, 25);
-    m_button1->setDefault(true);
-    m_button2->setObjectName(QStringLiteral("Button2"));
-    m_button2->setGeometry(176, 64, 73, 25);
-    m_button2->setAutoDefault(false);
+    m_promptLabel->move(8, 8);
+    m_promptLabel->adjustSize();
+    m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    m_textEdit->setGeometry(8, 32, 241, 21);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(96, 64, 73, 25);
+    m_okButton->setDefault(true);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setGeometry(176, 64, 73, 25);
+    m_cancelButton->setAutoDefault(false);
 
-    setTabOrder(m_edit1, m_button1);
-    setTabOrder(m_button1, m_button2);
-    connect(m_button1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_button2, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(m_textEdit, m_okButton);
+    setTabOrder(m_okButton, m_cancelButton);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -8,17 +8,17 @@ class QPushButton;
 
 // The text entry dialog "Text ändern". One instance, hidden between uses, serves the three
 // editing buttons of the main window; it keeps the last text while hidden.
-class TForm5 : public QDialog {
+class TextEntryDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm5(QWidget *parent = nullptr);
+    explicit TextEntryDialog(QWidget *parent = nullptr);
 
-    QLineEdit *Edit1() const { return m_edit1; }
+    QLineEdit *textEdit() const { return m_textEdit; }
 
 private:
-    QLabel *m_label1;
-    QLineEdit *m_edit1;
-    QPushButton *m_button1;
-    QPushButton *m_button2;
+    QLabel *m_promptLabel;
+    QLineEdit *m_textEdit;
+    QPushButton *m_okButton;
+    QPushButton *m_cancelButton;
 };

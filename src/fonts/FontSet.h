@@ -18,10 +18,10 @@ public:
     // Member by name, "Font" followed by its number in decimal; nullptr for any other name.
     CreditsFont *findFont(const QString &name);
 
-    const CreditsFont &Font1() const { return m_fonts[0]; }
-    const CreditsFont &Font2() const { return m_fonts[1]; }
-    const CreditsFont &Font3() const { return m_fonts[2]; }
-    const CreditsFont &Font4() const { return m_fonts[3]; }
+    const CreditsFont &title1Font() const { return m_fonts[0]; }
+    const CreditsFont &title2Font() const { return m_fonts[1]; }
+    const CreditsFont &sectionFont() const { return m_fonts[2]; }
+    const CreditsFont &entryFont() const { return m_fonts[3]; }
 
     static CreditsFont defaultFont(int number);
 

@@ -26,13 +26,13 @@ public:
     // No fill, and text without a background.
     virtual void setBrushClear() = 0;
 
-    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void drawRectangle(int x1, int y1, int x2, int y2) = 0;
     // An empty text draws nothing.
-    virtual void TextOut(int x, int y, const QString &text) = 0;
+    virtual void drawText(int x, int y, const QString &text) = 0;
     // 0 for an empty text.
-    virtual int TextWidth(const QString &text) = 0;
+    virtual int textWidth(const QString &text) = 0;
     // The cell height (ascent plus descent) of the canvas font, for any text.
-    virtual int TextHeight(const QString &text) = 0;
+    virtual int textHeight(const QString &text) = 0;
 
     // The picture's height in rows; pixels drawn below it are dropped.
     virtual int pictureHeight() const = 0;

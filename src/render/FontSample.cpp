@@ -20,8 +20,8 @@ void drawSample(Canvas &canvas, QSize imageSize, const CreditsFont &font, const 
                 SampleAlignment alignment)
 {
     canvas.assignFont(font);
-    canvas.Rectangle(0, 0, imageSize.width(), imageSize.height());
-    const QSize textSize(canvas.TextWidth(text), canvas.TextHeight(text));
+    canvas.drawRectangle(0, 0, imageSize.width(), imageSize.height());
+    const QSize textSize(canvas.textWidth(text), canvas.textHeight(text));
     const QPoint at = samplePosition(imageSize, textSize, alignment);
-    canvas.TextOut(at.x(), at.y(), text);
+    canvas.drawText(at.x(), at.y(), text);
 }

@@ -81,7 +81,7 @@ void QImageCanvas::setPen(const QColor &color, PenStyle style)
         m_pen.setDashPattern(kDashPattern);
 }
 
-void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void QImageCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1)
         return;
@@ -94,7 +94,7 @@ void QImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
     p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-void QImageCanvas::TextOut(int x, int y, const QString &text)
+void QImageCanvas::drawText(int x, int y, const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -102,12 +102,12 @@ void QImageCanvas::TextOut(int x, int y, const QString &text)
     QPainter &p = painter();
     p.setFont(font.qfont);
     if (m_brush)
-        p.fillRect(QRect(x, y, TextWidth(text), font.cellHeight), *m_brush);
+        p.fillRect(QRect(x, y, textWidth(text), font.cellHeight), *m_brush);
     p.setPen(m_font.color);
     p.drawText(QPoint(x, y + font.ascent), text);
 }
 
-int QImageCanvas::TextWidth(const QString &text)
+int QImageCanvas::textWidth(const QString &text)
 {
     if (text.isEmpty())
         return 0;
@@ -123,7 +123,7 @@ int QImageCanvas::TextWidth(const QString &text)
     return width;
 }
 
-int QImageCanvas::TextHeight(const QString &)
+int QImageCanvas::textHeight(const QString &)
 {
     return prepared().cellHeight;
 }

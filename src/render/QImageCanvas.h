@@ -27,10 +27,10 @@ public:
     void setBrushColor(const QColor &color) override { m_brush = color; }
     void setBrushClear() override { m_brush.reset(); }
 
-    void Rectangle(int x1, int y1, int x2, int y2) override;
-    void TextOut(int x, int y, const QString &text) override;
-    int TextWidth(const QString &text) override;
-    int TextHeight(const QString &text) override;
+    void drawRectangle(int x1, int y1, int x2, int y2) override;
+    void drawText(int x, int y, const QString &text) override;
+    int textWidth(const QString &text) override;
+    int textHeight(const QString &text) override;
 
     int pictureHeight() const override { return m_image.height(); }
     void setPictureHeight(int rows) override;

@@ -6,25 +6,25 @@ void RecordingCanvas::setPen(const QColor &color, PenStyle style)
     m_penStyle = style;
 }
 
-void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void RecordingCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
     m_rectangles.append(
         {QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_penStyle, m_brush});
 }
 
-void RecordingCanvas::TextOut(int x, int y, const QString &text)
+void RecordingCanvas::drawText(int x, int y, const QString &text)
 {
     if (text.isEmpty())
         return;
-    m_texts.append({text, x, y, TextWidth(text), TextHeight(text), m_font});
+    m_texts.append({text, x, y, textWidth(text), textHeight(text), m_font});
 }
 
-int RecordingCanvas::TextWidth(const QString &text)
+int RecordingCanvas::textWidth(const QString &text)
 {
     return int(text.size()) * charWidth(m_font);
 }
 
-int RecordingCanvas::TextHeight(const QString &)
+int RecordingCanvas::textHeight(const QString &)
 {
     return cellHeight(m_font);
 }

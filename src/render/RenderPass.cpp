@@ -41,25 +41,25 @@ RenderPass::RenderPass(const CreditsDocument &document, const FontSet &fonts, Ca
 {
 }
 
-std::optional<int> RenderPass::CompileClick()
+std::optional<int> RenderPass::render()
 {
-    if (Closing)
+    if (m_closing)
         return std::nullopt;
 
     m_prefix = ScriptPrefixState();
     m_prevLeft = m_prevRight = m_prevCentre = 0;
     clearPicture();
 
-    drawTitle(1, m_document.Titel1(), 0);
-    drawTitle(2, m_document.Titel2(), kSecondTitleTop);
+    drawTitle(1, m_document.title1(), 0);
+    drawTitle(2, m_document.title2(), kSecondTitleTop);
 
     m_lineY = kFirstLineY;
-    const int count = m_document.Count();
+    const int count = m_document.count();
     for (int index = 0; index < count; ++index)
         renderNode(index);
 
     if (count > 0)
-        m_lineY += m_canvas.TextHeight(m_document.GetNodeFromIndex(count - 1)->Text());
+        m_lineY += m_canvas.textHeight(m_document.nodeAt(count - 1)->text());
     else
         m_lineY += kEmptyListHeight;
 
@@ -74,8 +74,8 @@ void RenderPass::clearPicture()
 {
     m_canvas.setPen(kBlack, PenStyle::Solid);
     m_canvas.setBrushColor(kBlack);
-    m_canvas.Rectangle(0, 0, kPictureWidth,
-                       std::max(kMinimumPictureHeight, m_canvas.pictureHeight()));
+    m_canvas.drawRectangle(0, 0, kPictureWidth,
+                           std::max(kMinimumPictureHeight, m_canvas.pictureHeight()));
     m_canvas.setBrushClear();
 }
 
@@ -83,22 +83,22 @@ void RenderPass::drawTitle(int fontNumber, const QString &title, int y)
 {
     m_canvas.assignFont(m_fonts.font(fontNumber));
     if (!title.isEmpty())
-        textOut(kPictureCentre - m_canvas.TextWidth(title) / 2, y, title);
+        textOut(kPictureCentre - m_canvas.textWidth(title) / 2, y, title);
 }
 
 void RenderPass::renderNode(int index)
 {
-    const CreditsNode *node = m_document.GetNodeFromIndex(index);
-    const int level = node->Level();
+    const CreditsNode *node = m_document.nodeAt(index);
+    const int level = node->level();
     m_prefix.alignMode = 0;
-    QString workingText = node->Text();
+    QString workingText = node->text();
     if (level == 0)
         m_prefix.smallSection = false;
 
     parseScriptPrefix(workingText, level, m_prefix, [this] { m_showMessage(kScriptErrorMessage); });
 
     if (level == 0) {
-        m_canvas.assignFont(m_fonts.Font3());
+        m_canvas.assignFont(m_fonts.sectionFont());
         m_lineY += kSectionAdvance;
         drawPiece(workingText, PieceKind::Left);
     } else if (level == 1) {
@@ -109,12 +109,11 @@ void RenderPass::renderNode(int index)
 
 void RenderPass::renderEntry(int index, QString workingText)
 {
-    m_canvas.assignFont(m_fonts.Font4());
+    m_canvas.assignFont(m_fonts.entryFont());
     if (m_prefix.smallSection)
         m_canvas.setFontSize(kSmallEntryPoints);
 
-    const bool followsEntry =
-        m_prefix.smallSection && m_document.GetNodeFromIndex(index - 1)->Level() == 1;
+    const bool followsEntry = m_prefix.smallSection && m_document.nodeAt(index - 1)->level() == 1;
     m_lineY += followsEntry ? kSmallEntryAdvance : kEntryAdvance;
 
     if (workingText.startsWith(kAls))
@@ -134,19 +133,19 @@ void RenderPass::renderEntry(int index, QString workingText)
     }
     if (als > 0) {
         drawPiece(workingText.left(als + kAls.size()), PieceKind::Left);
-        if (m_canvas.TextWidth(workingText) > kPictureWidth)
+        if (m_canvas.textWidth(workingText) > kPictureWidth)
             m_lineY += kOverlongSplitDrop;
     }
     drawPiece(workingText.mid(als + kAls.size() + 1), PieceKind::Right);
 
     const int next = index + 1;
-    if (next < m_document.Count() && m_document.GetNodeFromIndex(next)->Level() == 1)
+    if (next < m_document.count() && m_document.nodeAt(next)->level() == 1)
         m_lineY += kSplitEntryGap;
 }
 
 void RenderPass::drawPiece(const QString &piece, PieceKind kind)
 {
-    const int width = m_canvas.TextWidth(piece);
+    const int width = m_canvas.textWidth(piece);
     const int mode = m_prefix.alignMode;
     int x = 0;
     if (mode == 0 || (mode == 1 && kind == PieceKind::Left) ||
@@ -154,17 +153,17 @@ void RenderPass::drawPiece(const QString &piece, PieceKind kind)
         x = kind == PieceKind::Left ? 0 : kPictureWidth - width;
         textOut(x, m_lineY, piece);
     } else {
-        x = WriteString(m_prevLeft, m_prevRight, m_prevCentre, m_lineY, mode, piece);
+        x = drawAlignedText(m_prevLeft, m_prevRight, m_prevCentre, m_lineY, mode, piece);
     }
     m_prevLeft = x;
     m_prevRight = x + width;
     m_prevCentre = x + width / 2;
 }
 
-int RenderPass::WriteString(int prevLeft, int prevRight, int prevCentre, int y, int mode,
-                            const QString &text)
+int RenderPass::drawAlignedText(int prevLeft, int prevRight, int prevCentre, int y, int mode,
+                                const QString &text)
 {
-    const int width = m_canvas.TextWidth(text);
+    const int width = m_canvas.textWidth(text);
     int x = 0;
     switch (mode) {
     case 1:
@@ -194,22 +193,22 @@ int RenderPass::WriteString(int prevLeft, int prevRight, int prevCentre, int y, 
 
 void RenderPass::drawFooter()
 {
-    m_canvas.assignFont(m_fonts.Font4());
+    m_canvas.assignFont(m_fonts.entryFont());
     m_canvas.setFontSize(kFooterPoints);
     m_lineY += kFooterGap;
-    textOut(kPictureCentre - m_canvas.TextWidth(kFooter) / 2, m_lineY, kFooter);
+    textOut(kPictureCentre - m_canvas.textWidth(kFooter) / 2, m_lineY, kFooter);
     // The footer's last two words are left out of the measured height, as they always were.
-    m_lineY += m_canvas.TextHeight(QStringLiteral("Credits erstellt mit"));
+    m_lineY += m_canvas.textHeight(QStringLiteral("Credits erstellt mit"));
 }
 
 void RenderPass::textOut(int x, int y, const QString &text)
 {
     if (text.isEmpty())
         return;
-    const int bottom = y + m_canvas.TextHeight(text);
+    const int bottom = y + m_canvas.textHeight(text);
     // Doubling keeps the growth of very long credits linear; the pass trims the picture to
     // whole blocks at its end.
     if (bottom > m_canvas.pictureHeight())
         m_canvas.setPictureHeight(std::max(roundUpToBlock(bottom), 2 * m_canvas.pictureHeight()));
-    m_canvas.TextOut(x, y, text);
+    m_canvas.drawText(x, y, text);
 }

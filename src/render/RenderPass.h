@@ -28,17 +28,17 @@ public:
                MessageHandler showMessage);
 
     // While set, a pass returns at once and draws nothing (the editor is closing).
-    bool Closing = false;
+    void setClosing(bool closing) { m_closing = closing; }
 
     // Runs one pass. Returns the used height (the scroll range of the preview), or nothing
-    // while Closing is set. The picture keeps at least kMinimumPictureHeight rows and grows in
+    // while closing is set. The picture keeps at least kMinimumPictureHeight rows and grows in
     // whole blocks to hold everything drawn.
-    std::optional<int> CompileClick();
+    std::optional<int> render();
 
     // Draws text at y and at the x that mode (1 to 6) chooses relative to the picture or to
     // the previous line; returns that x. Any other mode draws nothing and returns prevLeft.
-    int WriteString(int prevLeft, int prevRight, int prevCentre, int y, int mode,
-                    const QString &text);
+    int drawAlignedText(int prevLeft, int prevRight, int prevCentre, int y, int mode,
+                        const QString &text);
 
 private:
     enum class PieceKind { Left, Right };
@@ -49,13 +49,14 @@ private:
     void renderEntry(int index, QString workingText);
     void drawPiece(const QString &piece, PieceKind kind);
     void drawFooter();
-    // TextOut that first grows the picture in whole blocks to hold the text cell.
+    // drawText that first grows the picture in whole blocks to hold the text cell.
     void textOut(int x, int y, const QString &text);
 
     const CreditsDocument &m_document;
     const FontSet &m_fonts;
     Canvas &m_canvas;
     MessageHandler m_showMessage;
+    bool m_closing = false;
 
     // State of the pass being run.
     int m_lineY = 0;

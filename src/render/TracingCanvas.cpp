@@ -1,8 +1,8 @@
 #include "render/TracingCanvas.h"
 
-void TracingCanvas::TextOut(int x, int y, const QString &text)
+void TracingCanvas::drawText(int x, int y, const QString &text)
 {
     if (!text.isEmpty())
-        m_pieces.append({text, x, y, TextWidth(text), TextHeight(text), font()});
-    m_target.TextOut(x, y, text);
+        m_pieces.append({text, x, y, textWidth(text), textHeight(text), font()});
+    m_target.drawText(x, y, text);
 }

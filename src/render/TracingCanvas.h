@@ -27,10 +27,13 @@ public:
     void setBrushColor(const QColor &color) override { m_target.setBrushColor(color); }
     void setBrushClear() override { m_target.setBrushClear(); }
 
-    void Rectangle(int x1, int y1, int x2, int y2) override { m_target.Rectangle(x1, y1, x2, y2); }
-    void TextOut(int x, int y, const QString &text) override;
-    int TextWidth(const QString &text) override { return m_target.TextWidth(text); }
-    int TextHeight(const QString &text) override { return m_target.TextHeight(text); }
+    void drawRectangle(int x1, int y1, int x2, int y2) override
+    {
+        m_target.drawRectangle(x1, y1, x2, y2);
+    }
+    void drawText(int x, int y, const QString &text) override;
+    int textWidth(const QString &text) override { return m_target.textWidth(text); }
+    int textHeight(const QString &text) override { return m_target.textHeight(text); }
 
     int pictureHeight() const override { return m_target.pictureHeight(); }
     void setPictureHeight(int rows) override { m_target.setPictureHeight(rows); }

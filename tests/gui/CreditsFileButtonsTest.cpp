@@ -92,7 +92,7 @@ void CreditsFileButtonsTest::save()
     setOutline(editor.document, QStringLiteral("Grafik(Anna,Ben) Musik"));
     editor.dialogs.fileNames = {path(chosen)};
 
-    QTest::mouseClick(editor.button("SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("saveButton"), Qt::LeftButton);
 
     QCOMPARE(editor.dialogs.errors, QStringList());
     QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
@@ -107,29 +107,30 @@ void CreditsFileButtonsTest::save()
 void CreditsFileButtonsTest::load()
 {
     CreditsDocument stored;
-    stored.setTitel1(QStringLiteral("Mein Spiel"));
-    stored.setTitel2(QStringLiteral("Abspann"));
+    stored.setTitle1(QStringLiteral("Mein Spiel"));
+    stored.setTitle2(QStringLiteral("Abspann"));
     setOutline(stored, QStringLiteral("A(a1) B C(c1,c2)"));
     CreditsFile::save(stored, path(QStringLiteral("credits.rba")));
     Editor editor;
     setOutline(editor.document, QStringLiteral("Alt(x)"));
-    editor.tree.setSelected(findNode(editor.document, QStringLiteral("x")));
+    editor.tree.setSelectedNode(findNode(editor.document, QStringLiteral("x")));
     editor.dialogs.answers = {Answer::No};
     editor.dialogs.fileNames = {path(QStringLiteral("credits.rba"))};
 
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(editor.dialogs.fileDialogs.constFirst().title, QStringLiteral("Credits öffnen"));
     QCOMPARE(editor.dialogs.fileDialogs.constFirst().defaultSuffix, QString());
     QCOMPARE(outline(editor.document), QStringLiteral("A(a1) B C(c1,c2)"));
-    QCOMPARE(editor.control<QLineEdit>("Titel1")->text(), QStringLiteral("Mein Spiel"));
-    QCOMPARE(editor.control<QLineEdit>("Titel2")->text(), QStringLiteral("Abspann"));
-    QCOMPARE(editor.tree.Selected(), nullptr);
-    QVERIFY(editor.form.CanDelete);
+    QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), QStringLiteral("Mein Spiel"));
+    QCOMPARE(editor.control<QLineEdit>("title2Edit")->text(), QStringLiteral("Abspann"));
+    QCOMPARE(editor.tree.selectedNode(), nullptr);
+    QVERIFY(editor.mainWindow.deleteKeyEnabled());
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("A")))));
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("C")))));
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
     QCOMPARE(editor.dialogs.errors, QStringList());
 }
 
@@ -139,12 +140,12 @@ void CreditsFileButtonsTest::loadWithoutNodes()
     Editor editor;
     editor.dialogs.fileNames = {path(QStringLiteral("titles.rba"))};
 
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
-    QCOMPARE(editor.document.Titel1(), QStringLiteral("Eins"));
-    QCOMPARE(editor.control<QLineEdit>("Titel2")->text(), QStringLiteral("Zwei"));
-    QCOMPARE(editor.document.Count(), 0);
-    QVERIFY(!editor.form.CanDelete);
+    QCOMPARE(editor.document.title1(), QStringLiteral("Eins"));
+    QCOMPARE(editor.control<QLineEdit>("title2Edit")->text(), QStringLiteral("Zwei"));
+    QCOMPARE(editor.document.count(), 0);
+    QVERIFY(!editor.mainWindow.deleteKeyEnabled());
     QCOMPARE(editor.dialogs.errors + editor.dialogs.messages, QStringList());
 }
 
@@ -155,7 +156,7 @@ void CreditsFileButtonsTest::loadCancelled()
     editor.dialogs.answers = {Answer::No};
     editor.dialogs.fileNames = {std::nullopt};
 
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
     QCOMPARE(editor.renders.count(), 0);
@@ -177,7 +178,7 @@ void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
     editor.dialogs.messages.clear();
     editor.renders.clear();
 
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(outline(editor.document), QStringLiteral("Neu(n1)"));
     // The clearing pass still sees the old list; then the new list's selection and the final
@@ -189,20 +190,21 @@ void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
 void CreditsFileButtonsTest::openFileGivenAtStart()
 {
     CreditsDocument stored;
-    stored.setTitel1(QStringLiteral("Vom Desktop"));
+    stored.setTitle1(QStringLiteral("Vom Desktop"));
     setOutline(stored, QStringLiteral("A(a1)"));
     CreditsFile::save(stored, path(QStringLiteral("start.rba")));
     Editor editor;
 
-    editor.form.openCreditsFile(path(QStringLiteral("fehlt.rba")));
+    editor.mainWindow.openCreditsFile(path(QStringLiteral("fehlt.rba")));
     QCOMPARE(editor.dialogs.errors, QStringList{QStringLiteral("Datei nicht gefunden.")});
 
-    editor.form.openCreditsFile(path(QStringLiteral("start.rba")));
+    editor.mainWindow.openCreditsFile(path(QStringLiteral("start.rba")));
     QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
-    QCOMPARE(editor.control<QLineEdit>("Titel1")->text(), QStringLiteral("Vom Desktop"));
-    QVERIFY(editor.form.CanDelete);
+    QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), QStringLiteral("Vom Desktop"));
+    QVERIFY(editor.mainWindow.deleteKeyEnabled());
     QVERIFY(editor.dialogs.fileDialogs.isEmpty());
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
 void CreditsFileButtonsTest::loadFailure_data()
@@ -210,7 +212,7 @@ void CreditsFileButtonsTest::loadFailure_data()
     QTest::addColumn<QByteArray>("content"); // null: no file
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("titel1");
+    QTest::addColumn<QString>("title1");
     QTest::addColumn<bool>("rendersBeforeError");
 
     QTest::newRow("missing file keeps the list") << QByteArray() << "Datei nicht gefunden."
@@ -227,7 +229,7 @@ void CreditsFileButtonsTest::loadFailure()
     QFETCH(QByteArray, content);
     QFETCH(QString, error);
     QFETCH(QString, after);
-    QFETCH(QString, titel1);
+    QFETCH(QString, title1);
     QFETCH(bool, rendersBeforeError);
 
     const QString fileName = path(QStringLiteral("broken.rba"));
@@ -240,13 +242,13 @@ void CreditsFileButtonsTest::loadFailure()
     int rendersAtError = -1;
     editor.dialogs.onError = [&](const QString &) { rendersAtError = editor.renders.count(); };
 
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(editor.dialogs.errors, QStringList{error});
     QCOMPARE(outline(editor.document), after);
-    QCOMPARE(editor.control<QLineEdit>("Titel1")->text(), titel1);
+    QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), title1);
     QCOMPARE(rendersAtError > 0, rendersBeforeError);
-    QVERIFY(!editor.form.CanDelete);
+    QVERIFY(!editor.mainWindow.deleteKeyEnabled());
 }
 
 void CreditsFileButtonsTest::unsavedChangesBeforeLoading_data()
@@ -273,14 +275,14 @@ void CreditsFileButtonsTest::unsavedChangesBeforeLoading()
     setOutline(stored, QStringLiteral("Geladen"));
     CreditsFile::save(stored, path(QStringLiteral("other.rba")));
     Editor editor;
-    typeInto(editor, "Titel2", QStringLiteral(" 2"));
+    typeInto(editor, "title2Edit", QStringLiteral(" 2"));
     editor.dialogs.answers = {answer};
     if (answer == Answer::Yes)
         editor.dialogs.fileNames.push_back(
             saveChosen ? std::optional(path(QStringLiteral("mine.rba"))) : std::nullopt);
     editor.dialogs.fileNames.push_back(path(QStringLiteral("other.rba")));
 
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(editor.dialogs.questions, 1);
     QCOMPARE(QFile::exists(path(QStringLiteral("mine.rba"))), saved);
@@ -308,23 +310,23 @@ void CreditsFileButtonsTest::unsavedChangesBeforeClosing()
     QFETCH(bool, closed);
 
     Editor editor;
-    editor.clickWithPrompt("NewAbs", QStringLiteral("Grafik"));
+    editor.clickWithPrompt("addSectionButton", QStringLiteral("Grafik"));
     editor.dialogs.answers = {answer};
     if (answer == Answer::Yes)
         editor.dialogs.fileNames = {saveChosen ? std::optional(path(QStringLiteral("mine.rba")))
                                                : std::nullopt};
 
-    editor.form.close();
+    editor.mainWindow.close();
 
     QCOMPARE(editor.dialogs.questions, 1);
     QCOMPARE(QFile::exists(path(QStringLiteral("mine.rba"))), saved);
-    QCOMPARE(editor.form.isVisible(), !closed);
-    QCOMPARE(editor.form.Closing, closed);
+    QCOMPARE(editor.mainWindow.isVisible(), !closed);
+    QCOMPARE(editor.mainWindow.isClosing(), closed);
     if (!closed)
         return;
     // After closing nothing is drawn any more, also while the list is emptied.
     editor.renders.clear();
-    editor.document.Clear();
+    editor.document.clear();
     QCOMPARE(editor.renders.count(), 0);
 }
 
@@ -335,15 +337,15 @@ void CreditsFileButtonsTest::noQuestionWithoutChanges()
     CreditsFile::save(stored, path(QStringLiteral("a.rba")));
     Editor editor;
     editor.dialogs.fileNames = {path(QStringLiteral("a.rba"))};
-    QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
-    editor.clickWithPrompt("NewAbs", QStringLiteral("B"));
+    QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
+    editor.clickWithPrompt("addSectionButton", QStringLiteral("B"));
     editor.dialogs.fileNames = {path(QStringLiteral("b.rba"))};
-    QTest::mouseClick(editor.button("SaveBtn"), Qt::LeftButton);
+    QTest::mouseClick(editor.button("saveButton"), Qt::LeftButton);
 
-    editor.form.close();
+    editor.mainWindow.close();
 
     QCOMPARE(editor.dialogs.questions, 0);
-    QVERIFY(!editor.form.isVisible());
+    QVERIFY(!editor.mainWindow.isVisible());
 }
 
 QTEST_MAIN(CreditsFileButtonsTest)

@@ -50,42 +50,42 @@ void CreditsTreeModelTest::mirrorsEveryChange()
     const std::vector<Step> steps = {
         {"add sections",
          [](CreditsDocument &d) {
-             d.Add(nullptr, QStringLiteral("A"));
-             d.Add(nullptr, QStringLiteral("B"));
+             d.addSection(QStringLiteral("A"));
+             d.addSection(QStringLiteral("B"));
          },
          QStringLiteral("A B")},
         {"add entries",
          [](CreditsDocument &d) {
-             d.AddChild(node(d, "A"), QStringLiteral("a1"));
-             d.AddChild(node(d, "A"), QStringLiteral("a2"));
-             d.AddChild(node(d, "B"), QStringLiteral("b1"));
+             d.addChild(node(d, "A"), QStringLiteral("a1"));
+             d.addChild(node(d, "A"), QStringLiteral("a2"));
+             d.addChild(node(d, "B"), QStringLiteral("b1"));
          },
          QStringLiteral("A(a1,a2) B(b1)")},
         {"change a text", [](CreditsDocument &d) { node(d, "a2")->setText(QStringLiteral("x")); },
          QStringLiteral("A(a1,x) B(b1)")},
         {"entry into another section",
-         [](CreditsDocument &d) { node(d, "a1")->MoveTo(node(d, "b1"), naInsert); },
+         [](CreditsDocument &d) { node(d, "a1")->moveBefore(node(d, "b1")); },
          QStringLiteral("A(x) B(a1,b1)")},
         {"entry within its section, downwards",
          [](CreditsDocument &d) {
-             d.AddChild(node(d, "B"), QStringLiteral("b2"));
-             node(d, "a1")->MoveTo(node(d, "b2"), naInsert);
+             d.addChild(node(d, "B"), QStringLiteral("b2"));
+             node(d, "a1")->moveBefore(node(d, "b2"));
          },
          QStringLiteral("A(x) B(b1,a1,b2)")},
         {"entry becomes a section",
-         [](CreditsDocument &d) { node(d, "x")->MoveTo(node(d, "B"), naInsert); },
+         [](CreditsDocument &d) { node(d, "x")->moveBefore(node(d, "B")); },
          QStringLiteral("A x B(b1,a1,b2)")},
         {"section with entries before a section",
-         [](CreditsDocument &d) { node(d, "B")->MoveTo(node(d, "A"), naInsert); },
+         [](CreditsDocument &d) { node(d, "B")->moveBefore(node(d, "A")); },
          QStringLiteral("B(b1,a1,b2) A x")},
         {"section becomes an entry",
-         [](CreditsDocument &d) { node(d, "x")->MoveTo(node(d, "a1"), naInsert); },
+         [](CreditsDocument &d) { node(d, "x")->moveBefore(node(d, "a1")); },
          QStringLiteral("B(b1,x,a1,b2) A")},
-        {"delete an entry", [](CreditsDocument &d) { d.Delete(node(d, "a1")); },
+        {"delete an entry", [](CreditsDocument &d) { d.remove(node(d, "a1")); },
          QStringLiteral("B(b1,x,b2) A")},
-        {"delete a section with entries", [](CreditsDocument &d) { d.Delete(node(d, "B")); },
+        {"delete a section with entries", [](CreditsDocument &d) { d.remove(node(d, "B")); },
          QStringLiteral("A")},
-        {"clear", [](CreditsDocument &d) { d.Clear(); }, QString()},
+        {"clear", [](CreditsDocument &d) { d.clear(); }, QString()},
     };
 
     CreditsDocument document;

@@ -93,7 +93,7 @@ void DragDropTest::drag()
 
     Editor editor;
     setOutline(editor.document, before);
-    editor.form.CanDelete = false;
+    editor.mainWindow.setDeleteKeyEnabled(false);
     QWidget *viewport = editor.tree.viewport();
     CreditsNode *draggedNode = findNode(editor.document, dragged);
 
@@ -106,14 +106,15 @@ void DragDropTest::drag()
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, waypoint(editor, path.constLast()));
 
     QCOMPARE(outline(editor.document), after);
-    QCOMPARE(editor.tree.Selected(), draggedNode);
-    QCOMPARE(editor.form.CanDelete, false);
+    QCOMPARE(editor.tree.selectedNode(), draggedNode);
+    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), false);
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     for (int row = 0; row < editor.document.topLevelCount(); ++row) {
         const CreditsNode *section = editor.document.topLevelNode(row);
-        QVERIFY(!section->HasChildren() || editor.tree.isExpanded(model->indexOf(section)));
+        QVERIFY(!section->hasChildren() || editor.tree.isExpanded(model->indexOf(section)));
     }
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
 void DragDropTest::escapeCancelsTheDrag()

@@ -20,7 +20,7 @@ bool sectionsWithEntriesExpanded(const Editor &editor)
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     for (int row = 0; row < editor.document.topLevelCount(); ++row) {
         const CreditsNode *section = editor.document.topLevelNode(row);
-        if (section->HasChildren() && !editor.tree.isExpanded(model->indexOf(section)))
+        if (section->hasChildren() && !editor.tree.isExpanded(model->indexOf(section)))
             return false;
     }
     return true;
@@ -28,7 +28,7 @@ bool sectionsWithEntriesExpanded(const Editor &editor)
 
 void select(Editor &editor, const QString &text)
 {
-    editor.tree.setSelected(text.isEmpty() ? nullptr : findNode(editor.document, text));
+    editor.tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(editor.document, text));
 }
 
 // Opens the in-place editor on the selected node with F2.
@@ -96,56 +96,56 @@ void EditingTest::buttons_data()
 
     const QString none;
     QTest::newRow("first section") << ""
-                                   << "" << QByteArray("NewAbs") << true << "Grafik"
+                                   << "" << QByteArray("addSectionButton") << true << "Grafik"
                                    << "Grafik"
                                    << "Neuer Abschnitt" << none << true << 1;
     QTest::newRow("new section goes to the end while an entry is selected")
         << "A(a1,a2,a3) B"
-        << "a2" << QByteArray("NewAbs") << true << "C"
+        << "a2" << QByteArray("addSectionButton") << true << "C"
         << "A(a1,a2,a3) B C"
         << "Neuer Abschnitt" << none << true << 1;
     QTest::newRow("new entry goes after the last entry of the selected entry's section")
         << "A(a1,a2,a3) B"
-        << "a1" << QByteArray("NewEntry") << true << "a4"
+        << "a1" << QByteArray("addEntryButton") << true << "a4"
         << "A(a1,a2,a3,a4) B"
         << "Neuer Eintrag" << none << true << 1;
     QTest::newRow("new entry in the selected section, which expands")
         << "A B"
-        << "B" << QByteArray("NewEntry") << true << "b1"
+        << "B" << QByteArray("addEntryButton") << true << "b1"
         << "A B(b1)"
         << "Neuer Eintrag" << none << true << 1;
     QTest::newRow("an empty text is taken") << "A"
-                                            << "A" << QByteArray("NewEntry") << true << ""
+                                            << "A" << QByteArray("addEntryButton") << true << ""
                                             << "A()"
                                             << "Neuer Eintrag" << none << true << 1;
     QTest::newRow("change text keeps level and place")
         << "A(a1) B"
-        << "a1" << QByteArray("Button1") << true << "Anna"
+        << "a1" << QByteArray("editTextButton") << true << "Anna"
         << "A(Anna) B"
         << "a1" << none << true << 1;
     QTest::newRow("change text to a script prefix")
         << "A(a1)"
-        << "A" << QByteArray("Button1") << true << "\\k A"
+        << "A" << QByteArray("editTextButton") << true << "\\k A"
         << "\\k A(a1)"
         << "A" << none << true << 1;
     QTest::newRow("new entry without selection")
         << "A"
-        << "" << QByteArray("NewEntry") << true << "x"
+        << "" << QByteArray("addEntryButton") << true << "x"
         << "A" << none << "Abschnitt muss markiert sein!" << false << 0;
     QTest::newRow("change text without selection")
         << ""
-        << "" << QByteArray("Button1") << true << "x"
+        << "" << QByteArray("editTextButton") << true << "x"
         << "" << none << "Abschnitt oder Eintrag muss markiert sein!" << false << 0;
     QTest::newRow("new section cancelled") << "A"
-                                           << "A" << QByteArray("NewAbs") << false << ""
+                                           << "A" << QByteArray("addSectionButton") << false << ""
                                            << "A"
                                            << "Neuer Abschnitt" << none << false << 0;
     QTest::newRow("new entry cancelled") << "A"
-                                         << "A" << QByteArray("NewEntry") << false << ""
+                                         << "A" << QByteArray("addEntryButton") << false << ""
                                          << "A"
                                          << "Neuer Eintrag" << none << false << 0;
     QTest::newRow("change text cancelled") << "A(a1)"
-                                           << "a1" << QByteArray("Button1") << false << ""
+                                           << "a1" << QByteArray("editTextButton") << false << ""
                                            << "A(a1)"
                                            << "a1" << none << false << 0;
 }
@@ -166,8 +166,8 @@ void EditingTest::buttons()
     Editor editor;
     setOutline(editor.document, before);
     select(editor, selected);
-    CreditsNode *selectedNode = editor.tree.Selected();
-    editor.form.CompileClick();
+    CreditsNode *selectedNode = editor.tree.selectedNode();
+    editor.mainWindow.render();
     editor.renders.clear();
 
     const std::optional<QString> shown =
@@ -177,11 +177,12 @@ void EditingTest::buttons()
     QCOMPARE(shown.has_value(), !prompted.isNull());
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.dialogs.messages, message.isNull() ? QStringList() : QStringList{message});
-    QCOMPARE(editor.form.CanDelete, canDelete);
+    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     QCOMPARE(editor.renders.count(), renders);
-    QCOMPARE(editor.tree.Selected(), selectedNode);
+    QCOMPARE(editor.tree.selectedNode(), selectedNode);
     QVERIFY(sectionsWithEntriesExpanded(editor));
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
 void EditingTest::deleteKeyWaitsForAnEdit_data()
@@ -211,13 +212,13 @@ void EditingTest::deleteKeyWaitsForAnEdit()
     select(editor, QStringLiteral("a1"));
     for (const QString &step : steps) {
         if (step == u"add")
-            editor.clickWithPrompt("NewAbs", QStringLiteral("X"));
+            editor.clickWithPrompt("addSectionButton", QStringLiteral("X"));
         else if (step == u"add entry")
-            editor.clickWithPrompt("NewEntry", QStringLiteral("a2"));
+            editor.clickWithPrompt("addEntryButton", QStringLiteral("a2"));
         else if (step == u"change")
-            editor.clickWithPrompt("Button1", QStringLiteral("a1"));
+            editor.clickWithPrompt("editTextButton", QStringLiteral("a1"));
         else if (step == u"cancel")
-            editor.clickWithPrompt("NewAbs", std::nullopt);
+            editor.clickWithPrompt("addSectionButton", std::nullopt);
         else if (step == u"edit")
             editInPlace(editor, QStringLiteral("a1"), Qt::Key_Return);
         else if (step == u"edit cancelled")
@@ -278,18 +279,19 @@ void EditingTest::deleteKey()
     Editor editor;
     setOutline(editor.document, before);
     select(editor, selected);
-    editor.form.CanDelete = true;
+    editor.mainWindow.setDeleteKeyEnabled(true);
     editor.renders.clear();
 
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
 
     QCOMPARE(outline(editor.document), after);
-    const CreditsNode *selectedNode = editor.tree.Selected();
-    QCOMPARE(selectedNode ? selectedNode->Text() : QString(), selectedAfter);
-    QCOMPARE(editor.form.CanDelete, canDelete);
+    const CreditsNode *selectedNode = editor.tree.selectedNode();
+    QCOMPARE(selectedNode ? selectedNode->text() : QString(), selectedAfter);
+    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     QCOMPARE(editor.renders.count(), renders);
     // Also with one node left, when the key handler does not render, the preview is current.
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
 void EditingTest::keyInListRendersUnlessOneNode_data()
@@ -309,28 +311,29 @@ void EditingTest::keyInListRendersUnlessOneNode()
 
     Editor editor;
     setOutline(editor.document, before);
-    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, QPoint(10, 10));
     editor.renders.clear();
 
     QTest::keyClick(&editor.tree, Qt::Key_Shift);
 
     QCOMPARE(editor.renders.count(), frameStays ? 0 : 1);
-    QCOMPARE(frameLines(editor.form.picture()), (frameStays ? QList<int>{0, 399} : QList<int>{}));
+    QCOMPARE(frameLines(editor.mainWindow.picture()),
+             (frameStays ? QList<int>{0, 399} : QList<int>{}));
 }
 
 void EditingTest::deleteInTheEditorDeletesText()
 {
     Editor editor;
-    editor.clickWithPrompt("NewAbs", QStringLiteral("Abc"));
+    editor.clickWithPrompt("addSectionButton", QStringLiteral("Abc"));
     select(editor, QStringLiteral("Abc"));
-    QVERIFY(editor.form.CanDelete);
+    QVERIFY(editor.mainWindow.deleteKeyEnabled());
 
     QLineEdit *editorWidget = openEditor(editor);
     QVERIFY(editorWidget);
     QTest::keyClick(editorWidget, Qt::Key_Home);
     QTest::keyClick(editorWidget, Qt::Key_Delete);
 
-    QCOMPARE(editor.document.Count(), 1);
+    QCOMPARE(editor.document.count(), 1);
     QCOMPARE(editorWidget->text(), QStringLiteral("bc"));
     QTest::keyClick(editorWidget, Qt::Key_Return);
     QCoreApplication::processEvents();
@@ -356,13 +359,14 @@ void EditingTest::inPlaceEditing()
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1)"));
     select(editor, QStringLiteral("a1"));
-    editor.form.CanDelete = true;
+    editor.mainWindow.setDeleteKeyEnabled(true);
 
     editInPlace(editor, QStringLiteral("Neu"), endKey);
 
     QCOMPARE(outline(editor.document), after);
-    QCOMPARE(editor.form.CanDelete, canDelete);
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
 void EditingTest::collapseIsRefused()
@@ -389,8 +393,8 @@ void EditingTest::titleKeystrokeRenders_data()
     QTest::addColumn<QByteArray>("edit");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("Titel1") << QByteArray("Titel1") << "Sternensaga - Noch ne Kopiex";
-    QTest::newRow("Titel2") << QByteArray("Titel2") << "Creditsx";
+    QTest::newRow("title1Edit") << QByteArray("title1Edit") << "Sternensaga - Noch ne Kopiex";
+    QTest::newRow("title2Edit") << QByteArray("title2Edit") << "Creditsx";
 }
 
 void EditingTest::titleKeystrokeRenders()
@@ -405,10 +409,11 @@ void EditingTest::titleKeystrokeRenders()
     QTest::keyClick(title, Qt::Key_X);
 
     const QString &documentTitle =
-        edit == "Titel1" ? editor.document.Titel1() : editor.document.Titel2();
+        edit == "title1Edit" ? editor.document.title1() : editor.document.title2();
     QCOMPARE(documentTitle, after);
     QCOMPARE(editor.renders.count(), 1);
-    QCOMPARE(editor.form.picture(), freshRender(editor.document, editor.forms.Form3()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(),
+             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 
     title->selectAll();
     QTest::keyClick(title, Qt::Key_Backspace);
@@ -421,10 +426,11 @@ void EditingTest::helpFromEveryControl_data()
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<bool>("click"); // else F1 in the control
 
-    for (const char *name : {"Titel1", "Titel2", "TreeView1", "NewAbs", "NewEntry", "Button1",
-                             "Button2", "SaveBtn", "LoadBtn"})
+    for (const char *name :
+         {"title1Edit", "title2Edit", "sectionTree", "addSectionButton", "addEntryButton",
+          "editTextButton", "helpButton", "saveButton", "loadButton"})
         QTest::newRow(name) << QByteArray(name) << false;
-    QTest::newRow("Hilfe button") << QByteArray("Button2") << true;
+    QTest::newRow("Hilfe button") << QByteArray("helpButton") << true;
 }
 
 void EditingTest::helpFromEveryControl()
@@ -434,7 +440,7 @@ void EditingTest::helpFromEveryControl()
 
     Editor editor;
     int helpShown = 0;
-    const WhenShown<TForm4> close([&](TForm4 *help) {
+    const WhenShown<HelpWindow> close([&](HelpWindow *help) {
         ++helpShown;
         help->close();
     });
@@ -453,8 +459,8 @@ void EditingTest::fontWindowRendersOnlyAfterOk_data()
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<int>("renders");
 
-    QTest::newRow("OK") << QByteArray("Button1") << 1;
-    QTest::newRow("Abbrechen") << QByteArray("Button2") << 0;
+    QTest::newRow("OK") << QByteArray("okButton") << 1;
+    QTest::newRow("Abbrechen") << QByteArray("cancelButton") << 0;
 }
 
 void EditingTest::fontWindowRendersOnlyAfterOk()
@@ -463,12 +469,12 @@ void EditingTest::fontWindowRendersOnlyAfterOk()
     QFETCH(int, renders);
 
     Editor editor;
-    const WhenShown<TForm3> answer([&](TForm3 *fonts) {
+    const WhenShown<FontSettingsWindow> answer([&](FontSettingsWindow *fonts) {
         QTest::mouseClick(fonts->findChild<QPushButton *>(QLatin1StringView(button)),
                           Qt::LeftButton);
     });
-    editor.control<QMenu>("PopupMenu1")
-        ->findChild<QAction *>(QStringLiteral("Schriftart1"))
+    editor.control<QMenu>("previewMenu")
+        ->findChild<QAction *>(QStringLiteral("editFontsAction"))
         ->trigger();
 
     QVERIFY(answer.answered());

@@ -11,8 +11,8 @@ namespace {
 
 void appendOutline(const CreditsNode &node, QString &text)
 {
-    text += node.Text();
-    if (!node.HasChildren())
+    text += node.text();
+    if (!node.hasChildren())
         return;
     text += QLatin1Char('(');
     for (int row = 0; row < node.childCount(); ++row) {
@@ -41,28 +41,28 @@ void setOutline(CreditsDocument &document, const QString &text)
     static const QRegularExpression sectionPattern(QStringLiteral("^([^(]*)(?:\\((.*)\\))?$"));
     for (const QString &section : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = sectionPattern.match(section);
-        CreditsNode *node = document.Add(nullptr, match.captured(1));
+        CreditsNode *node = document.addSection(match.captured(1));
         if (!match.hasCaptured(2))
             continue;
         for (const QString &entry : match.captured(2).split(QLatin1Char(',')))
-            document.AddChild(node, entry);
-        node->Expand(false);
+            document.addChild(node, entry);
+        node->expand();
     }
 }
 
 CreditsNode *findNode(const CreditsDocument &document, const QString &text)
 {
-    for (int index = 0; index < document.Count(); ++index) {
-        if (document.GetNodeFromIndex(index)->Text() == text)
-            return document.GetNodeFromIndex(index);
+    for (int index = 0; index < document.count(); ++index) {
+        if (document.nodeAt(index)->text() == text)
+            return document.nodeAt(index);
     }
     return nullptr;
 }
 
-Editor::Editor() : tree(*form.findChild<CreditsTreeView *>(QStringLiteral("TreeView1")))
+Editor::Editor() : tree(*mainWindow.findChild<CreditsTreeView *>(QStringLiteral("sectionTree")))
 {
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
+    mainWindow.show();
+    if (!QTest::qWaitForWindowExposed(&mainWindow))
         qWarning("main window not exposed");
     renders.clear();
 }
@@ -70,8 +70,8 @@ Editor::Editor() : tree(*form.findChild<CreditsTreeView *>(QStringLiteral("TreeV
 std::optional<QString> Editor::clickWithPrompt(const char *name, std::optional<QString> text)
 {
     std::optional<QString> shown;
-    const WhenShown<TForm5> answer([&](TForm5 *prompt) {
-        QLineEdit *edit = prompt->Edit1();
+    const WhenShown<TextEntryDialog> answer([&](TextEntryDialog *prompt) {
+        QLineEdit *edit = prompt->textEdit();
         shown = edit->text();
         if (!text) {
             QTest::keyClick(edit, Qt::Key_Escape);

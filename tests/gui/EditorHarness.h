@@ -55,15 +55,15 @@ public:
     Editor();
 
     ScriptedDialogs dialogs;
-    Forms forms{dialogs};
-    TForm1 &form = *forms.Form1();
-    CreditsDocument &document = form.document();
+    EditorWindows windows{dialogs};
+    MainWindow &mainWindow = *windows.mainWindow();
+    CreditsDocument &document = mainWindow.document();
     CreditsTreeView &tree;
-    QSignalSpy renders{&form, &TForm1::previewRendered};
+    QSignalSpy renders{&mainWindow, &MainWindow::previewRendered};
 
     template <typename T = QWidget> T *control(const char *name) const
     {
-        return form.findChild<T *>(QLatin1StringView(name));
+        return mainWindow.findChild<T *>(QLatin1StringView(name));
     }
     QPushButton *button(const char *name) const { return control<QPushButton>(name); }
     // Clicks the button and answers the text entry dialog it opens: types text over the

@@ -16,8 +16,8 @@ namespace {
 struct ExportWindow {
     ScriptedDialogs dialogs;
     int helpShown = 0;
-    TForm2 window{dialogs, [this] { ++helpShown; }};
-    FilenameEdit &edit = *window.findChild<FilenameEdit *>(QStringLiteral("FilenameEdit1"));
+    PictureExportWindow window{dialogs, [this] { ++helpShown; }};
+    FileNameEdit &edit = *window.findChild<FileNameEdit *>(QStringLiteral("fileNameEdit"));
 
     QPushButton *button(const char *name) const
     {
@@ -28,11 +28,11 @@ struct ExportWindow {
     bool showAndCloses(const std::function<void()> &action)
     {
         bool closedByAction = false;
-        const WhenShown<TForm2> answer([&](TForm2 *) {
+        const WhenShown<PictureExportWindow> answer([&](PictureExportWindow *) {
             action();
             closedByAction = !window.isVisible();
             if (!closedByAction)
-                QTest::mouseClick(button("Button2"), Qt::LeftButton);
+                QTest::mouseClick(button("cancelButton"), Qt::LeftButton);
         });
         window.exec();
         return answer.answered() && closedByAction;
@@ -113,7 +113,7 @@ void ExportWindowTest::browse()
     QCOMPARE(dialog.defaultSuffix, QString());
     QVERIFY(!dialog.save);
     QCOMPARE(form.edit.text(), text);
-    QCOMPARE(form.edit.FileName(), fileName);
+    QCOMPARE(form.edit.fileName(), fileName);
 }
 
 void ExportWindowTest::save_data()
@@ -141,11 +141,11 @@ void ExportWindowTest::save()
 
     const bool closed = form.showAndCloses([&] {
         QTest::keyClicks(form.edit.lineEdit(), typed);
-        QTest::mouseClick(form.button("Button1"), Qt::LeftButton);
+        QTest::mouseClick(form.button("saveButton"), Qt::LeftButton);
     });
 
     QVERIFY(closed);
-    const QString target = m_dir.filePath(form.edit.FileName());
+    const QString target = m_dir.filePath(form.edit.fileName());
     QCOMPARE(QFile::exists(target) && !typed.isEmpty(), written);
     if (written) {
         QCOMPARE(QImage(target).convertToFormat(QImage::Format_RGB32), testBlock());
@@ -164,7 +164,7 @@ void ExportWindowTest::cancelWritesNothing()
 
     const bool closed = form.showAndCloses([&] {
         QTest::keyClicks(form.edit.lineEdit(), QStringLiteral("abgebrochen.bmp"));
-        QTest::mouseClick(form.button("Button2"), Qt::LeftButton);
+        QTest::mouseClick(form.button("cancelButton"), Qt::LeftButton);
     });
 
     QVERIFY(closed);
@@ -188,8 +188,8 @@ void ExportWindowTest::helpFromEveryControl()
 
     form.showAndCloses([&] {
         QTest::keyClick(form.edit.lineEdit(), Qt::Key_F1);
-        QTest::keyClick(form.button("Button1"), Qt::Key_F1, Qt::ControlModifier);
-        QTest::keyClick(form.button("Button2"), Qt::Key_F1);
+        QTest::keyClick(form.button("saveButton"), Qt::Key_F1, Qt::ControlModifier);
+        QTest::keyClick(form.button("cancelButton"), Qt::Key_F1);
     });
 
     QCOMPARE(form.helpShown, 3);
@@ -199,8 +199,8 @@ void ExportWindowTest::focusReturnsToTheFileName()
 {
     ExportWindow form;
     form.showAndCloses([&] {
-        form.button("Button2")->setFocus();
-        QTest::mouseClick(form.button("Button2"), Qt::LeftButton);
+        form.button("cancelButton")->setFocus();
+        QTest::mouseClick(form.button("cancelButton"), Qt::LeftButton);
     });
 
     QCOMPARE(form.window.focusWidget(), form.edit.lineEdit());

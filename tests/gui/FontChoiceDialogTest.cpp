@@ -107,29 +107,29 @@ void FontChoiceDialogTest::offersEveryAttribute()
 
     FontChoiceDialog dialog(FontSet::defaultFont(1));
     dialog.show();
-    const QImage sampleBefore = child<FontPreview>(dialog, "Sample")->picture();
+    const QImage sampleBefore = child<FontPreview>(dialog, "sample")->picture();
     if (attribute == QLatin1String("face")) {
-        QLineEdit *edit = child<QFontComboBox>(dialog, "Face")->lineEdit();
+        QLineEdit *edit = child<QFontComboBox>(dialog, "face")->lineEdit();
         edit->selectAll();
         QTest::keyClicks(edit, expected.name);
     } else if (attribute == QLatin1String("style")) {
-        auto *style = child<QComboBox>(dialog, "Style");
+        auto *style = child<QComboBox>(dialog, "style");
         QCOMPARE(style->currentText(), QStringLiteral("Standard"));
         style->setFocus();
         QTest::keyClick(style, Qt::Key_End);
         QCOMPARE(style->currentText(), QStringLiteral("Fett Kursiv"));
     } else if (attribute == QLatin1String("size")) {
-        auto *size = child<QSpinBox>(dialog, "Size");
+        auto *size = child<QSpinBox>(dialog, "size");
         QCOMPARE(size->value(), 20);
         size->selectAll();
         QTest::keyClicks(size, QStringLiteral("36"));
     } else {
-        const char *name = attribute == QLatin1String("underline") ? "Underline" : "StrikeOut";
+        const char *name = attribute == QLatin1String("underline") ? "underline" : "strikeOut";
         QTest::mouseClick(child<QCheckBox>(dialog, name), Qt::LeftButton);
     }
 
     QCOMPARE(dialog.chosenFont(), expected);
-    QVERIFY(child<FontPreview>(dialog, "Sample")->picture() != sampleBefore);
+    QVERIFY(child<FontPreview>(dialog, "sample")->picture() != sampleBefore);
 }
 
 void FontChoiceDialogTest::colourFromTheColourDialog_data()
@@ -154,13 +154,13 @@ void FontChoiceDialogTest::colourFromTheColourDialog()
         else
             colours->reject();
     });
-    QTest::mouseClick(child<QPushButton>(dialog, "Color"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "colorButton"), Qt::LeftButton);
 
     QVERIFY(answer.answered());
     QCOMPARE(offered, start.color);
     QCOMPARE(dialog.chosenFont().color, confirmed ? QColor(0, 128, 64) : start.color);
     bool sampleInColour = false;
-    const QImage sample = child<FontPreview>(dialog, "Sample")->picture();
+    const QImage sample = child<FontPreview>(dialog, "sample")->picture();
     for (int y = 0; y < sample.height() && !sampleInColour; ++y)
         for (int x = 0; x < sample.width() && !sampleInColour; ++x)
             sampleInColour = sample.pixelColor(x, y) == dialog.chosenFont().color;
@@ -185,7 +185,7 @@ void FontChoiceDialogTest::choose()
 
     const WhenShown<FontChoiceDialog> inside([&](FontChoiceDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Schriftart"));
-        QTest::mouseClick(child<QCheckBox>(*dialog, "Underline"), Qt::LeftButton);
+        QTest::mouseClick(child<QCheckBox>(*dialog, "underline"), Qt::LeftButton);
         if (answer == QLatin1String("OK"))
             QTest::mouseClick(dialogButton(*dialog, QDialogButtonBox::Ok), Qt::LeftButton);
         else if (answer == QLatin1String("Abbrechen"))

@@ -54,8 +54,8 @@ QImage expectedStrip(QSize strip, const CreditsFont &font, const QString &text,
     QImageCanvas canvas(4000, 1000);
     canvas.setBrushColor(Qt::black);
     canvas.assignFont(font);
-    canvas.TextOut(origin.x(), origin.y(), text);
-    const QSize size(canvas.TextWidth(text), canvas.TextHeight(text));
+    canvas.drawText(origin.x(), origin.y(), text);
+    const QSize size(canvas.textWidth(text), canvas.textHeight(text));
     if (textSize)
         *textSize = size;
     return canvas.image().copy(QRect(origin - samplePosition(strip, size, alignment), strip));
@@ -93,7 +93,7 @@ struct FontWindow {
     std::deque<std::optional<CreditsFont>> fontChoices;
     // The fonts the font-choice dialog was opened with.
     QList<CreditsFont> fontsOffered;
-    TForm3 window{dialogs, [this] { ++helpShown; }};
+    FontSettingsWindow window{dialogs, [this] { ++helpShown; }};
 
     FontWindow()
     {
@@ -115,21 +115,21 @@ struct FontWindow {
     }
     QPushButton *button(const char *name) const { return control(QLatin1StringView(name)); }
     void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
-    QCheckBox *rmf() const { return control<QCheckBox>(QStringLiteral("RMF")); }
+    QCheckBox *rmf() const { return control<QCheckBox>(QStringLiteral("fixedPitchCheck")); }
     FontPreview *preview(int number) const
     {
-        return control<FontPreview>(QStringLiteral("Image%1").arg(number));
+        return control<FontPreview>(QStringLiteral("fontPreview%1").arg(number));
     }
     GradientStrip *strip(int number) const
     {
-        return control<GradientStrip>(QStringLiteral("Verlauf%1").arg(number));
+        return control<GradientStrip>(QStringLiteral("frameStrip%1").arg(number));
     }
 
     // Shows the window modally, runs action inside and returns the modal result. A window
     // that action leaves open is closed through its frame.
     int open(const std::function<void()> &action = {})
     {
-        const WhenShown<TForm3> inside([&](TForm3 *) {
+        const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
             if (action)
                 action();
             if (window.isVisible())
@@ -186,19 +186,20 @@ void FontSettingsTest::layout_data()
     QTest::addColumn<QString>("text");
 
     const QString change = QStringLiteral("Schriftart ändern...");
-    QTest::newRow("Image1") << "Image1" << QRect(16, 16, 409, 33) << QString();
-    QTest::newRow("Image2") << "Image2" << QRect(16, 80, 409, 73) << QString();
-    QTest::newRow("Image3") << "Image3" << QRect(16, 184, 409, 33) << QString();
-    QTest::newRow("Image4") << "Image4" << QRect(16, 248, 409, 33) << QString();
-    QTest::newRow("SRColorButton1") << "SRColorButton1" << QRect(8, 56, 425, 17) << change;
-    QTest::newRow("SRColorButton2") << "SRColorButton2" << QRect(8, 160, 425, 17) << change;
-    QTest::newRow("SRColorButton3") << "SRColorButton3" << QRect(8, 224, 425, 17) << change;
-    QTest::newRow("SRColorButton4") << "SRColorButton4" << QRect(8, 288, 425, 17) << change;
-    QTest::newRow("Button3") << "Button3" << QRect(8, 312, 45, 25) << "Sichern";
-    QTest::newRow("Button4") << "Button4" << QRect(58, 312, 45, 25) << "Laden";
-    QTest::newRow("RMF") << "RMF" << QRect(112, 316, 161, 17) << "RPG-Maker 2000 - Schriftart";
-    QTest::newRow("Button2") << "Button2" << QRect(280, 312, 73, 25) << "Abbrechen";
-    QTest::newRow("Button1") << "Button1" << QRect(360, 312, 73, 25) << "OK";
+    QTest::newRow("fontPreview1") << "fontPreview1" << QRect(16, 16, 409, 33) << QString();
+    QTest::newRow("fontPreview2") << "fontPreview2" << QRect(16, 80, 409, 73) << QString();
+    QTest::newRow("fontPreview3") << "fontPreview3" << QRect(16, 184, 409, 33) << QString();
+    QTest::newRow("fontPreview4") << "fontPreview4" << QRect(16, 248, 409, 33) << QString();
+    QTest::newRow("changeFontButton1") << "changeFontButton1" << QRect(8, 56, 425, 17) << change;
+    QTest::newRow("changeFontButton2") << "changeFontButton2" << QRect(8, 160, 425, 17) << change;
+    QTest::newRow("changeFontButton3") << "changeFontButton3" << QRect(8, 224, 425, 17) << change;
+    QTest::newRow("changeFontButton4") << "changeFontButton4" << QRect(8, 288, 425, 17) << change;
+    QTest::newRow("saveButton") << "saveButton" << QRect(8, 312, 45, 25) << "Sichern";
+    QTest::newRow("loadButton") << "loadButton" << QRect(58, 312, 45, 25) << "Laden";
+    QTest::newRow("fixedPitchCheck")
+        << "fixedPitchCheck" << QRect(112, 316, 161, 17) << "RPG-Maker 2000 - Schriftart";
+    QTest::newRow("cancelButton") << "cancelButton" << QRect(280, 312, 73, 25) << "Abbrechen";
+    QTest::newRow("okButton") << "okButton" << QRect(360, 312, 73, 25) << "OK";
 }
 
 void FontSettingsTest::layout()
@@ -227,7 +228,7 @@ void FontSettingsTest::frameStrips_data()
     using S = GradientStrip::Style;
     const auto upLeft = GradientStrip::Direction::UpLeft;
     const auto downRight = GradientStrip::Direction::DownRight;
-    // Image1 at top 16, 33 high.
+    // The first preview at top 16, 33 high.
     QTest::newRow("1 top-left") << 1 << QRect(8, 8, 9, 9) << S::CornerBottomRight << upLeft;
     QTest::newRow("1 top") << 2 << QRect(16, 8, 409, 9) << S::Vertical << upLeft;
     QTest::newRow("1 top-right") << 3 << QRect(423, 8, 9, 9) << S::CornerBottomLeft << upLeft;
@@ -236,7 +237,7 @@ void FontSettingsTest::frameStrips_data()
     QTest::newRow("1 bottom-left") << 6 << QRect(8, 47, 9, 9) << S::CornerTopRight << upLeft;
     QTest::newRow("1 bottom") << 7 << QRect(16, 48, 409, 9) << S::Vertical << downRight;
     QTest::newRow("1 bottom-right") << 8 << QRect(423, 47, 9, 9) << S::CornerTopLeft << upLeft;
-    // Image2 at top 80, 73 high.
+    // The second preview at top 80, 73 high.
     QTest::newRow("2 left") << 12 << QRect(8, 80, 9, 73) << S::Horizontal << upLeft;
     QTest::newRow("2 bottom") << 15 << QRect(16, 152, 409, 9) << S::Vertical << downRight;
     // Image4 at top 248, 33 high: its bottom-left corner and bottom edge swap numbers.
@@ -311,9 +312,9 @@ void FontSettingsTest::stacking()
     form.open([&] {
         QCOMPARE(form.window.childAt(16, 48), form.preview(1));
         QCOMPARE(form.window.childAt(16, 47), form.preview(1));
-        QCOMPARE(form.window.childAt(20, 56), form.button("SRColorButton1"));
+        QCOMPARE(form.window.childAt(20, 56), form.button("changeFontButton1"));
         QCOMPARE(form.window.childAt(20, 152), form.preview(2));
-        QCOMPARE(form.window.childAt(20, 160), form.button("SRColorButton2"));
+        QCOMPARE(form.window.childAt(20, 160), form.button("changeFontButton2"));
         QCOMPARE(form.window.childAt(430, 50), form.strip(8));
     });
 }
@@ -326,7 +327,7 @@ void FontSettingsTest::framesRecolouredAtFirstOpeningOnly()
     const QColor background = form.window.palette().color(QPalette::Window);
 
     form.open();
-    QVERIFY(!form.window.FramesPending);
+    QVERIFY(!form.window.framesPending());
     for (int number = 1; number <= 32; ++number)
         QCOMPARE(form.strip(number)->endColor(), background);
 
@@ -401,7 +402,7 @@ void FontSettingsTest::fontButtons()
     QImage shownBefore;
     form.open([&] {
         shownBefore = form.preview(number)->picture();
-        form.click(qPrintable(QStringLiteral("SRColorButton%1").arg(number)));
+        form.click(qPrintable(QStringLiteral("changeFontButton%1").arg(number)));
     });
 
     QCOMPARE(form.fontsOffered, QList<CreditsFont>{before.font(number)});
@@ -422,19 +423,21 @@ void FontSettingsTest::tabOrderSkipsTheFlatButtons()
     form.fontChoices.push_back(std::nullopt);
     QStringList visited;
     form.open([&] {
-        QCOMPARE(form.window.focusWidget(), form.button("Button1"));
-        form.click("SRColorButton2");
+        QCOMPARE(form.window.focusWidget(), form.button("okButton"));
+        form.click("changeFontButton2");
         for (int step = 0; step < 6; ++step) {
             visited << form.window.focusWidget()->objectName();
             QTest::keyClick(form.window.focusWidget(), Qt::Key_Tab);
         }
     });
 
-    QCOMPARE(visited, QStringLiteral("Button1 Button2 Button3 Button4 RMF Button1").split(u' '));
+    QCOMPARE(visited,
+             QStringLiteral("okButton cancelButton saveButton loadButton fixedPitchCheck okButton")
+                 .split(u' '));
     for (int number = 1; number <= FontSet::kCount; ++number)
-        QCOMPARE(
-            form.button(qPrintable(QStringLiteral("SRColorButton%1").arg(number)))->focusPolicy(),
-            Qt::NoFocus);
+        QCOMPARE(form.button(qPrintable(QStringLiteral("changeFontButton%1").arg(number)))
+                     ->focusPolicy(),
+                 Qt::NoFocus);
 }
 
 void FontSettingsTest::closing_data()
@@ -486,17 +489,17 @@ void FontSettingsTest::closing()
 
     const int shown = form.open([&] {
         if (change == QLatin1String("font dialog"))
-            form.click("SRColorButton3");
+            form.click("changeFontButton3");
         else if (change == QLatin1String("check box"))
             QTest::mouseClick(form.rmf(), Qt::LeftButton);
         else
-            form.click("Button4");
+            form.click("loadButton");
         QVERIFY(!(form.window.fonts() == before));
 
         if (close == QLatin1String("OK"))
-            form.click("Button1");
+            form.click("okButton");
         else if (close == QLatin1String("Abbrechen"))
-            form.click("Button2");
+            form.click("cancelButton");
         else if (close == QLatin1String("Enter"))
             QTest::keyClick(form.window.focusWidget(), Qt::Key_Return);
         else if (close == QLatin1String("Esc"))
@@ -514,10 +517,10 @@ void FontSettingsTest::closingFocusesOk()
 {
     FontWindow form;
     form.open([&] {
-        form.button("Button4")->setFocus();
+        form.button("loadButton")->setFocus();
         form.window.close();
     });
-    QCOMPARE(form.window.focusWidget(), form.button("Button1"));
+    QCOMPARE(form.window.focusWidget(), form.button("okButton"));
 }
 
 void FontSettingsTest::checkBoxSetsThePitch()
@@ -535,7 +538,7 @@ void FontSettingsTest::checkBoxSetsThePitch()
     form.open([&] {
         QTest::mouseClick(form.rmf(), Qt::LeftButton);
         QCOMPARE(pitches(), fixed);
-        form.click("Button2");
+        form.click("cancelButton");
     });
     QCOMPARE(pitches(), standard);
     QVERIFY(form.rmf()->isChecked());
@@ -545,7 +548,7 @@ void FontSettingsTest::checkBoxSetsThePitch()
         QTest::keyClick(form.rmf(), Qt::Key_Space);
         QCOMPARE(pitches(), standard);
         QTest::keyClick(form.rmf(), Qt::Key_Space);
-        form.click("Button1");
+        form.click("okButton");
     });
     QCOMPARE(pitches(), fixed);
 }
@@ -559,8 +562,8 @@ void FontSettingsTest::loadingGivesDefaultPitchUnderACheckedBox()
 
     form.open([&] {
         QTest::mouseClick(form.rmf(), Qt::LeftButton);
-        form.click("Button4");
-        form.click("Button1");
+        form.click("loadButton");
+        form.click("okButton");
     });
 
     QVERIFY(form.window.fonts() == otherFonts());
@@ -591,7 +594,7 @@ void FontSettingsTest::save()
     FontWindow form;
     form.window.fonts() = otherFonts();
     form.dialogs.fileNames.push_back(dir.filePath(typed));
-    form.open([&] { form.click("Button3"); });
+    form.open([&] { form.click("saveButton"); });
 
     QCOMPARE(form.dialogs.fileDialogs.size(), 1);
     const UserDialogs::FileDialog &dialog = form.dialogs.fileDialogs[0];
@@ -613,7 +616,7 @@ void FontSettingsTest::saveCancelledWritesNothing()
     QTemporaryDir dir;
     FontWindow form;
     form.dialogs.fileNames.push_back(std::nullopt);
-    form.open([&] { form.click("Button3"); });
+    form.open([&] { form.click("saveButton"); });
 
     QCOMPARE(form.dialogs.fileDialogs.size(), 1);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -637,9 +640,9 @@ void FontSettingsTest::loadReplacesTheRecordsItReaches()
     QList<QImage> untouched;
     form.open([&] {
         untouched = {form.preview(3)->picture(), form.preview(4)->picture()};
-        form.click("Button4");
+        form.click("loadButton");
         QVERIFY(form.window.fonts() == expected);
-        form.click("Button1");
+        form.click("okButton");
     });
 
     QCOMPARE(form.dialogs.fileDialogs.size(), 1);
@@ -664,7 +667,7 @@ void FontSettingsTest::loadErrorChangesNothing()
     const FontSet before = form.window.fonts();
     form.dialogs.fileNames.push_back(m_dir.filePath(QStringLiteral("fehlt.rbs")));
     form.open([&] {
-        form.click("Button4");
+        form.click("loadButton");
         QVERIFY(form.window.isVisible());
     });
 
@@ -677,10 +680,10 @@ void FontSettingsTest::helpFromTheWindowAndItsFocusableControls()
     FontWindow form;
     form.open([&] {
         QTest::keyClick(&form.window, Qt::Key_F1);
-        QTest::keyClick(form.button("Button1"), Qt::Key_F1, Qt::ShiftModifier);
-        QTest::keyClick(form.button("Button2"), Qt::Key_F1, Qt::ControlModifier);
-        QTest::keyClick(form.button("Button3"), Qt::Key_F1, Qt::AltModifier);
-        QTest::keyClick(form.button("Button4"), Qt::Key_F1);
+        QTest::keyClick(form.button("okButton"), Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(form.button("cancelButton"), Qt::Key_F1, Qt::ControlModifier);
+        QTest::keyClick(form.button("saveButton"), Qt::Key_F1, Qt::AltModifier);
+        QTest::keyClick(form.button("loadButton"), Qt::Key_F1);
         QTest::keyClick(form.rmf(), Qt::Key_F1);
         QTest::keyClick(form.rmf(), Qt::Key_F2);
         QVERIFY(form.window.isVisible());
@@ -707,37 +710,37 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
     QFETCH(bool, kept);
 
     Editor editor;
-    TForm3 &window = *editor.forms.Form3();
+    FontSettingsWindow &window = *editor.windows.fontSettingsWindow();
     const CreditsFont chosen = greenFont(-40);
     window.setChooseFont([&](QWidget *, const CreditsFont &) { return std::optional(chosen); });
-    const QImage before = editor.form.picture();
+    const QImage before = editor.mainWindow.picture();
     editor.renders.clear();
 
-    const WhenShown<TForm3> inside([&](TForm3 *) {
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("SRColorButton1")),
+    const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("changeFontButton1")),
                           Qt::LeftButton);
         if (close == QLatin1String("OK"))
-            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button1")),
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("okButton")),
                               Qt::LeftButton);
         else if (close == QLatin1String("Abbrechen"))
-            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("Button2")),
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("cancelButton")),
                               Qt::LeftButton);
         else if (close == QLatin1String("Esc"))
             QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
         else
             window.close();
     });
-    editor.control<QMenu>("PopupMenu1")
-        ->findChild<QAction *>(QStringLiteral("Schriftart1"))
+    editor.control<QMenu>("previewMenu")
+        ->findChild<QAction *>(QStringLiteral("editFontsAction"))
         ->trigger();
 
     QVERIFY(inside.answered());
     QCOMPARE(editor.renders.size(), renders);
-    QCOMPARE(window.fonts().Font1() == chosen, kept);
+    QCOMPARE(window.fonts().title1Font() == chosen, kept);
     if (renders)
-        QCOMPARE(editor.form.picture(), freshRender(editor.document, window.fonts()));
+        QCOMPARE(editor.mainWindow.picture(), freshRender(editor.document, window.fonts()));
     else
-        QCOMPARE(editor.form.picture(), before);
+        QCOMPARE(editor.mainWindow.picture(), before);
 }
 
 QTEST_MAIN(FontSettingsTest)

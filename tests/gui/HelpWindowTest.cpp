@@ -14,9 +14,9 @@
 namespace {
 
 // Shows window modally, runs action inside and closes it through its frame.
-void showModally(TForm4 &window, const std::function<void()> &action = {})
+void showModally(HelpWindow &window, const std::function<void()> &action = {})
 {
-    const WhenShown<TForm4> inside([&](TForm4 *) {
+    const WhenShown<HelpWindow> inside([&](HelpWindow *) {
         if (action)
             action();
         window.close();
@@ -63,12 +63,12 @@ private slots:
 
 void HelpWindowTest::frame()
 {
-    TForm4 window;
-    QTextBrowser *view = window.RichEdit1();
+    HelpWindow window;
+    QTextBrowser *view = window.guideView();
     QCOMPARE(window.size(), QSize(615, 474));
     QVERIFY(window.minimumSize() != window.maximumSize());
     QVERIFY(window.windowFlags().testFlags(Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(view->objectName(), QStringLiteral("RichEdit1"));
+    QCOMPARE(view->objectName(), QStringLiteral("guideView"));
     QCOMPARE(view->frameShape(), QFrame::NoFrame);
     QCOMPARE(view->palette().color(QPalette::Base), QColor(Qt::black));
     QCOMPARE(view->palette().color(QPalette::Text), QColor(Qt::white));
@@ -79,9 +79,9 @@ void HelpWindowTest::frame()
 
 void HelpWindowTest::loadsTheGuideOnceAtTheFirstOpening()
 {
-    TForm4 window;
-    QTextBrowser *view = window.RichEdit1();
-    QVERIFY(window.HelpPending);
+    HelpWindow window;
+    QTextBrowser *view = window.guideView();
+    QVERIFY(window.guidePending());
     QVERIFY(view->document()->isEmpty());
 
     int scrolledTo = 0;
@@ -92,7 +92,7 @@ void HelpWindowTest::loadsTheGuideOnceAtTheFirstOpening()
         bar->setValue(bar->maximum() / 2);
         scrolledTo = bar->value();
     });
-    QVERIFY(!window.HelpPending);
+    QVERIFY(!window.guidePending());
 
     // Loading again would put the reader back at the top.
     showModally(window, [&] { QCOMPARE(view->verticalScrollBar()->value(), scrolledTo); });
@@ -101,9 +101,9 @@ void HelpWindowTest::loadsTheGuideOnceAtTheFirstOpening()
 
 void HelpWindowTest::guideFollowsItsOutline()
 {
-    TForm4 window;
+    HelpWindow window;
     showModally(window);
-    const QString text = window.RichEdit1()->toPlainText();
+    const QString text = window.guideView()->toPlainText();
 
     const QString contents = QStringLiteral("Inhalt");
     qsizetype at = text.indexOf(kOutline.constLast(), text.indexOf(contents));
@@ -138,10 +138,10 @@ void HelpWindowTest::guideLook()
     QFETCH(int, points);
     QFETCH(bool, bold);
 
-    TForm4 window;
+    HelpWindow window;
     showModally(window);
     QList<QTextBlock> found;
-    const QTextDocument *document = window.RichEdit1()->document();
+    const QTextDocument *document = window.guideView()->document();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
         if (block.text().startsWith(text))
             found << block;
@@ -157,8 +157,8 @@ void HelpWindowTest::guideLook()
 
 void HelpWindowTest::readOnlyButSelectable()
 {
-    TForm4 window;
-    QTextBrowser *view = window.RichEdit1();
+    HelpWindow window;
+    QTextBrowser *view = window.guideView();
     QString before;
     showModally(window, [&] {
         before = view->toPlainText();
@@ -178,8 +178,8 @@ void HelpWindowTest::readOnlyButSelectable()
 
 void HelpWindowTest::resizingRewraps()
 {
-    TForm4 window;
-    QTextBrowser *view = window.RichEdit1();
+    HelpWindow window;
+    QTextBrowser *view = window.guideView();
     showModally(window, [&] {
         const qreal wideHeight = view->document()->size().height();
         window.resize(300, 474);
@@ -192,8 +192,8 @@ void HelpWindowTest::resizingRewraps()
 void HelpWindowTest::helpAboveTheModalWindows_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::newRow("font settings") << "Form3";
-    QTest::newRow("picture export") << "Form2";
+    QTest::newRow("font settings") << "fontSettingsWindow";
+    QTest::newRow("picture export") << "pictureExportWindow";
 }
 
 void HelpWindowTest::helpAboveTheModalWindows()
@@ -201,14 +201,14 @@ void HelpWindowTest::helpAboveTheModalWindows()
     QFETCH(QString, window);
 
     Editor editor;
-    QDialog *opener = window == QLatin1String("Form3")
-                          ? static_cast<QDialog *>(editor.forms.Form3())
-                          : static_cast<QDialog *>(editor.forms.Form2());
-    TForm4 *help = editor.forms.Form4();
+    QDialog *opener = window == QLatin1String("fontSettingsWindow")
+                          ? static_cast<QDialog *>(editor.windows.fontSettingsWindow())
+                          : static_cast<QDialog *>(editor.windows.pictureExportWindow());
+    HelpWindow *help = editor.windows.helpWindow();
     QWidget *modalBelowHelp = nullptr;
     bool backInOpener = false;
 
-    const WhenShown<TForm4> inHelp([&](TForm4 *) {
+    const WhenShown<HelpWindow> inHelp([&](HelpWindow *) {
         modalBelowHelp = opener->isVisible() ? opener : nullptr;
         help->close();
     });
@@ -223,7 +223,7 @@ void HelpWindowTest::helpAboveTheModalWindows()
     QVERIFY(inHelp.answered());
     QCOMPARE(modalBelowHelp, opener);
     QVERIFY(backInOpener);
-    QVERIFY(help->RichEdit1()->toPlainText().startsWith(QStringLiteral("Rollbild 2000 Hilfe")));
+    QVERIFY(help->guideView()->toPlainText().startsWith(QStringLiteral("Rollbild 2000 Hilfe")));
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -8,7 +8,7 @@ QImage freshRender(const CreditsDocument &document, const FontSet &fonts)
 {
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
     RenderPass pass(document, fonts, canvas, [](const QString &) {});
-    pass.CompileClick();
+    pass.render();
     return canvas.image().copy();
 }
 

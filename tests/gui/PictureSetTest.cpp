@@ -25,13 +25,13 @@ constexpr int kBlocks = 5;
 void fillFiveBlocks(CreditsDocument &document)
 {
     for (int i = 0; i < 15; ++i)
-        document.AddChild(document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i)),
+        document.addChild(document.addSection(QStringLiteral("Abschnitt %1").arg(i)),
                           QStringLiteral("Name als Rolle"));
 }
 
 QAction *menuItem(const Editor &editor, const char *name)
 {
-    return editor.control<QMenu>("PopupMenu1")->findChild<QAction *>(QLatin1StringView(name));
+    return editor.control<QMenu>("previewMenu")->findChild<QAction *>(QLatin1StringView(name));
 }
 
 QStringList bmpFiles(const QString &folder)
@@ -106,16 +106,17 @@ void PictureSetTest::exportWritesEveryBlock()
     QTemporaryDir dir;
     Editor editor;
     fillFiveBlocks(editor.document);
-    editor.form.CompileClick();
-    QCOMPARE(blockCount(editor.form.scrollRange()), kBlocks);
+    editor.mainWindow.render();
+    QCOMPARE(blockCount(editor.mainWindow.scrollRange()), kBlocks);
     // A frame in the preview must not get into the files.
-    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, {150, 10});
-    const QImage picture = freshRender(editor.document, editor.forms.Form3()->fonts());
+    QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, {150, 10});
+    const QImage picture =
+        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
     editor.dialogs.folders = {dir.path()};
     editor.dialogs.texts = {QStringLiteral("ende")};
     editor.dialogs.confirmAnswers = {false};
 
-    menuItem(editor, "AllePicturesexportieren1")->trigger();
+    menuItem(editor, "exportAllBlocksAction")->trigger();
 
     QCOMPARE(bmpFiles(dir.path()), expectedFiles(QStringLiteral("ende"), kBlocks));
     for (int block = 1; block <= kBlocks; ++block) {
@@ -152,7 +153,7 @@ void PictureSetTest::existingFilesNeedOneConfirmation()
     editor.dialogs.texts = {QStringLiteral("ende")};
     editor.dialogs.confirmAnswers = {replace, false};
 
-    menuItem(editor, "AllePicturesexportieren1")->trigger();
+    menuItem(editor, "exportAllBlocksAction")->trigger();
 
     const QString question = editor.dialogs.confirmations.value(0);
     QVERIFY2(question.contains(QStringLiteral("ende02.bmp, ende04.bmp.")), qPrintable(question));
@@ -178,7 +179,7 @@ void PictureSetTest::failureNamesTheFile()
     editor.dialogs.texts = {QStringLiteral("ende")};
     editor.dialogs.confirmAnswers = {true};
 
-    menuItem(editor, "AllePicturesexportieren1")->trigger();
+    menuItem(editor, "exportAllBlocksAction")->trigger();
 
     QCOMPARE(editor.dialogs.errors.size(), 1);
     const QString error = editor.dialogs.errors.constFirst();
@@ -218,7 +219,7 @@ void PictureSetTest::nothingWrittenWithoutFolderOrName()
     if (folderChosen)
         editor.dialogs.texts = {name};
 
-    menuItem(editor, "AllePicturesexportieren1")->trigger();
+    menuItem(editor, "exportAllBlocksAction")->trigger();
 
     QCOMPARE(editor.dialogs.textPrompts.size(), folderChosen ? 1 : 0);
     QCOMPARE(editor.dialogs.messages.size(), messages);
@@ -234,13 +235,13 @@ void PictureSetTest::defaultNameIsTheCreditsFile_data()
     QTest::addColumn<QString>("offered");
 
     QTest::newRow("neither saved nor loaded") << QString() << QString() << "credits";
-    QTest::newRow("saved") << "SaveBtn"
+    QTest::newRow("saved") << "saveButton"
                            << "mein Spiel.rba"
                            << "mein Spiel";
-    QTest::newRow("saved without extension") << "SaveBtn"
+    QTest::newRow("saved without extension") << "saveButton"
                                              << "abspann"
                                              << "abspann";
-    QTest::newRow("loaded") << "LoadBtn"
+    QTest::newRow("loaded") << "loadButton"
                             << "sterne.v2.rba"
                             << "sterne.v2";
 }
@@ -254,22 +255,22 @@ void PictureSetTest::defaultNameIsTheCreditsFile()
     QTemporaryDir dir;
     Editor editor;
     const QString fileName = dir.filePath(creditsFile);
-    if (button == QStringLiteral("SaveBtn")) {
+    if (button == QStringLiteral("saveButton")) {
         editor.dialogs.fileNames = {fileName};
-        QTest::mouseClick(editor.button("SaveBtn"), Qt::LeftButton);
-    } else if (button == QStringLiteral("LoadBtn")) {
+        QTest::mouseClick(editor.button("saveButton"), Qt::LeftButton);
+    } else if (button == QStringLiteral("loadButton")) {
         // The file to load is saved under another name first, which loading then replaces.
         const QString other = dir.filePath(QStringLiteral("anders.rba"));
         editor.dialogs.fileNames = {other, fileName};
-        QTest::mouseClick(editor.button("SaveBtn"), Qt::LeftButton);
+        QTest::mouseClick(editor.button("saveButton"), Qt::LeftButton);
         QVERIFY(QFile::copy(other, fileName));
-        QTest::mouseClick(editor.button("LoadBtn"), Qt::LeftButton);
+        QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
     }
     QCOMPARE(editor.dialogs.errors, QStringList());
     editor.dialogs.folders = {dir.path()};
     editor.dialogs.texts = {std::nullopt};
 
-    menuItem(editor, "AllePicturesexportieren1")->trigger();
+    menuItem(editor, "exportAllBlocksAction")->trigger();
 
     QCOMPARE(editor.dialogs.textPrompts, QStringList{offered});
 }
@@ -284,7 +285,7 @@ void PictureSetTest::offerShowsCommandsForTheWrittenFiles()
     editor.dialogs.confirmAnswers = {true};
     CommandListAnswer commandList;
 
-    menuItem(editor, "AllePicturesexportieren1")->trigger();
+    menuItem(editor, "exportAllBlocksAction")->trigger();
 
     QVERIFY(commandList.answer.answered());
     QCOMPARE(firstLine(commandList.shown), QStringLiteral("Show Picture: 1, ende01, (160, 440)"));
@@ -324,11 +325,12 @@ void PictureSetTest::menuItemsAfterPictureExport()
 {
     Editor editor;
     QStringList names;
-    for (const QAction *item : editor.control<QMenu>("PopupMenu1")->actions())
+    for (const QAction *item : editor.control<QMenu>("previewMenu")->actions())
         names << item->objectName();
 
-    QCOMPARE(names, QStringLiteral("Schriftart1 Rechteckspeichernunter1 AllePicturesexportieren1 "
-                                   "RPGMakerBefehle1 Abspannabspielen1 N1 Hilfe1")
+    QCOMPARE(names, QStringLiteral("editFontsAction exportBlockAction exportAllBlocksAction "
+                                   "rpgMakerCommandsAction playCreditsAction helpSeparator "
+                                   "helpAction")
                         .split(QLatin1Char(' ')));
 }
 
@@ -338,7 +340,7 @@ void PictureSetTest::menuOpensCommandList()
     fillFiveBlocks(editor.document);
     CommandListAnswer commandList;
 
-    menuItem(editor, "RPGMakerBefehle1")->trigger();
+    menuItem(editor, "rpgMakerCommandsAction")->trigger();
 
     QVERIFY(commandList.answer.answered());
     QCOMPARE(firstLine(commandList.shown),
@@ -357,7 +359,7 @@ void PictureSetTest::menuOpensScrollPreview()
         window->close();
     });
 
-    menuItem(editor, "Abspannabspielen1")->trigger();
+    menuItem(editor, "playCreditsAction")->trigger();
 
     QVERIFY(answer.answered());
     QVERIFY(playing);

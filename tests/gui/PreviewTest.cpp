@@ -23,36 +23,36 @@ namespace {
 void fillLongCredits(CreditsDocument &document)
 {
     for (int i = 0; i < 25; ++i)
-        document.AddChild(document.Add(nullptr, QStringLiteral("Abschnitt %1").arg(i)),
+        document.addChild(document.addSection(QStringLiteral("Abschnitt %1").arg(i)),
                           QStringLiteral("Name als Rolle"));
 }
 
 // Scrolls the preview so that row y of the picture is visible and returns the point to press.
 QPoint pictureRow(Editor &editor, int y)
 {
-    editor.control<QScrollArea>("ScrollBox1")->ensureVisible(0, y);
+    editor.control<QScrollArea>("previewScrollArea")->ensureVisible(0, y);
     return {150, y};
 }
 
 QAction *menuItem(const Editor &editor, const char *name)
 {
-    return editor.control<QMenu>("PopupMenu1")->findChild<QAction *>(QLatin1StringView(name));
+    return editor.control<QMenu>("previewMenu")->findChild<QAction *>(QLatin1StringView(name));
 }
 
 // Answers the export window: keeps the shown block, writes it to fileName with "Speichern".
 struct ExportAnswer {
     explicit ExportAnswer(const QString &fileName)
-        : answer([this, fileName](TForm2 *window) {
+        : answer([this, fileName](PictureExportWindow *window) {
               shown = window->picture();
-              auto *edit = window->findChild<FilenameEdit *>(QStringLiteral("FilenameEdit1"));
+              auto *edit = window->findChild<FileNameEdit *>(QStringLiteral("fileNameEdit"));
               edit->setText(fileName);
-              QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Button1")),
+              QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("saveButton")),
                                 Qt::LeftButton);
           })
     {
     }
     QImage shown;
-    WhenShown<TForm2> answer;
+    WhenShown<PictureExportWindow> answer;
 };
 
 QImage writtenPicture(const QString &fileName)
@@ -99,15 +99,15 @@ void PreviewTest::pressChoosesAndFramesBlock()
 
     Editor editor;
     fillLongCredits(editor.document);
-    editor.form.CompileClick();
-    QWidget *image = editor.control("Image1");
+    editor.mainWindow.render();
+    QWidget *image = editor.control("preview");
 
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, y));
 
-    QCOMPARE(editor.form.SelectedBlock, block);
+    QCOMPARE(editor.mainWindow.selectedBlock(), block);
     const int top = (block - 1) * kBlockHeight;
-    QCOMPARE(frameLines(editor.form.picture()), (QList<int>{top, top + kBlockHeight - 1}));
-    const QImage picture = editor.form.picture();
+    QCOMPARE(frameLines(editor.mainWindow.picture()), (QList<int>{top, top + kBlockHeight - 1}));
+    const QImage picture = editor.mainWindow.picture();
     QCOMPARE(picture.pixel(0, top + 1), qRgb(255, 255, 255));
     QCOMPARE(picture.pixel(kBlockWidth - 1, top + 1), qRgb(255, 255, 255));
 }
@@ -116,29 +116,29 @@ void PreviewTest::secondPressMovesTheFrame()
 {
     Editor editor;
     fillLongCredits(editor.document);
-    editor.form.CompileClick();
-    QWidget *image = editor.control("Image1");
+    editor.mainWindow.render();
+    QWidget *image = editor.control("preview");
 
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 10));
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 450));
 
-    QCOMPARE(frameLines(editor.form.picture()), (QList<int>{400, 799}));
+    QCOMPARE(frameLines(editor.mainWindow.picture()), (QList<int>{400, 799}));
 }
 
 void PreviewTest::rightClickChoosesBlockThenOpensMenu()
 {
     Editor editor;
     fillLongCredits(editor.document);
-    editor.form.CompileClick();
-    auto *menu = editor.control<QMenu>("PopupMenu1");
+    editor.mainWindow.render();
+    auto *menu = editor.control<QMenu>("previewMenu");
 
-    QWidget *image = editor.control("Image1");
+    QWidget *image = editor.control("preview");
     const QPoint press = pictureRow(editor, 450);
 
     // The press comes first, then the platform's context menu request.
     QTest::mousePress(image, Qt::RightButton, {}, press);
-    QCOMPARE(editor.form.SelectedBlock, 2);
-    QCOMPARE(frameLines(editor.form.picture()), (QList<int>{400, 799}));
+    QCOMPARE(editor.mainWindow.selectedBlock(), 2);
+    QCOMPARE(frameLines(editor.mainWindow.picture()), (QList<int>{400, 799}));
     QContextMenuEvent request(QContextMenuEvent::Mouse, press, image->mapToGlobal(press));
     QApplication::sendEvent(image, &request);
 
@@ -150,25 +150,25 @@ void PreviewTest::editRemovesFrameKeepsBlock()
 {
     Editor editor;
     fillLongCredits(editor.document);
-    editor.form.CompileClick();
-    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, pictureRow(editor, 450));
+    editor.mainWindow.render();
+    QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, pictureRow(editor, 450));
 
-    editor.clickWithPrompt("NewAbs", QStringLiteral("Neu"));
+    editor.clickWithPrompt("addSectionButton", QStringLiteral("Neu"));
 
-    QCOMPARE(frameLines(editor.form.picture()), QList<int>());
-    QCOMPARE(editor.form.SelectedBlock, 2);
+    QCOMPARE(frameLines(editor.mainWindow.picture()), QList<int>());
+    QCOMPARE(editor.mainWindow.selectedBlock(), 2);
 }
 
 void PreviewTest::previewShowsThePicture()
 {
     Editor editor;
     setOutline(editor.document, QStringLiteral("Grafik(Anna,Ben) Musik(Clara)"));
-    editor.form.CompileClick();
-    auto *image = editor.control<PreviewPicture>("Image1");
+    editor.mainWindow.render();
+    auto *image = editor.control<PreviewPicture>("preview");
 
     const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    QCOMPARE(shown, editor.form.picture().copy(image->rect()));
+    QCOMPARE(shown, editor.mainWindow.picture().copy(image->rect()));
 }
 
 void PreviewTest::exportWritesChosenBlockWithoutFrame_data()
@@ -185,23 +185,23 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
 
     Editor editor;
     fillLongCredits(editor.document);
-    editor.form.CompileClick();
+    editor.mainWindow.render();
     const QString fileName = m_dir.filePath(QStringLiteral("block.bmp"));
     QFile::remove(fileName);
     const QImage expected =
-        pictureBlock(freshRender(editor.document, editor.forms.Form3()->fonts()), 2);
+        pictureBlock(freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()), 2);
     const QPoint press = pictureRow(editor, 450);
-    QWidget *image = editor.control("Image1");
+    QWidget *image = editor.control("preview");
     ExportAnswer exportWindow(fileName);
 
     if (doubleClick) {
         // Through the window, which turns the second press into the double click as a
         // platform does; the widget overload would send the double click alone.
-        QTest::mouseDClick(editor.form.windowHandle(), Qt::LeftButton, {},
-                           image->mapTo(&editor.form, press));
+        QTest::mouseDClick(editor.mainWindow.windowHandle(), Qt::LeftButton, {},
+                           image->mapTo(&editor.mainWindow, press));
     } else {
         QTest::mouseClick(image, Qt::LeftButton, {}, press);
-        menuItem(editor, "Rechteckspeichernunter1")->trigger();
+        menuItem(editor, "exportBlockAction")->trigger();
     }
 
     QVERIFY(exportWindow.answer.answered());
@@ -209,7 +209,7 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
     QCOMPARE(writtenPicture(fileName), expected);
     QCOMPARE(editor.dialogs.errors, QStringList());
     // The second press of a double click frames the block again after the export.
-    QCOMPARE(frameLines(editor.form.picture()),
+    QCOMPARE(frameLines(editor.mainWindow.picture()),
              (doubleClick ? QList<int>{400, 799} : QList<int>{}));
 }
 
@@ -219,7 +219,7 @@ void PreviewTest::exportBeforeAnyPressIsBlack()
     const QString fileName = m_dir.filePath(QStringLiteral("black.bmp"));
     ExportAnswer exportWindow(fileName);
 
-    menuItem(editor, "Rechteckspeichernunter1")->trigger();
+    menuItem(editor, "exportBlockAction")->trigger();
 
     QVERIFY(exportWindow.answer.answered());
     QCOMPARE(exportWindow.shown.size(), QSize(kBlockWidth, kBlockHeight));
@@ -231,15 +231,15 @@ void PreviewTest::exportTwiceCopiesTheSameBlock()
 {
     Editor editor;
     fillLongCredits(editor.document);
-    editor.form.CompileClick();
-    QTest::mouseClick(editor.control("Image1"), Qt::LeftButton, {}, pictureRow(editor, 450));
-    editor.clickWithPrompt("NewAbs", QStringLiteral("Neu"));
+    editor.mainWindow.render();
+    QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, pictureRow(editor, 450));
+    editor.clickWithPrompt("addSectionButton", QStringLiteral("Neu"));
     const QImage expected =
-        pictureBlock(freshRender(editor.document, editor.forms.Form3()->fonts()), 2);
+        pictureBlock(freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()), 2);
 
     for (const char *name : {"first.bmp", "second.bmp"}) {
         ExportAnswer exportWindow(m_dir.filePath(QLatin1StringView(name)));
-        menuItem(editor, "Rechteckspeichernunter1")->trigger();
+        menuItem(editor, "exportBlockAction")->trigger();
         QCOMPARE(exportWindow.shown, expected);
     }
 }
