@@ -40,8 +40,7 @@ QByteArray mapWithCommands(const std::vector<EventCommand> &commands)
         1, {Lcf::chunk(0x33, Lcf::number(quint32(data.size()))), Lcf::chunk(0x34, data)});
     const QByteArray event =
         Lcf::record(1, {Lcf::chunk(0x01, "EV0001"), Lcf::chunk(0x05, Lcf::list({page}))});
-    return QByteArrayLiteral("\x0A"
-                             "LcfMapUnit") +
+    return QByteArrayLiteral("\x0ALcfMapUnit") +
            Lcf::fields({Lcf::chunk(0x01, Lcf::number(1)), Lcf::chunk(0x51, Lcf::list({event}))});
 }
 

@@ -87,8 +87,7 @@ inline QByteArray emptyCommonEvent(quint32 id)
         id, {chunk(0x0B, number(5)), chunk(0x15, number(4)), chunk(0x16, QByteArray(4, '\0'))});
 }
 
-inline const QByteArray kHeader = QByteArrayLiteral("\x0B"
-                                                    "LcfDataBase");
+inline const QByteArray kHeader = QByteArrayLiteral("\x0BLcfDataBase");
 
 enum class Release { Rpg2000, Rpg2003 };
 

@@ -82,13 +82,6 @@ void ChunkScanner::expectEnd(const QString &what) const
                                              .arg(remaining()));
 }
 
-LcfChunk ChunkScanner::chunk()
-{
-    const qsizetype start = m_pos;
-    const quint32 id = number();
-    return chunkAfterId(start, id);
-}
-
 LcfChunk ChunkScanner::chunkAfterId(qsizetype start, quint32 id)
 {
     LcfChunk chunk;

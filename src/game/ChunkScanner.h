@@ -59,7 +59,6 @@ public:
     // Refuses unless the range is used up.
     void expectEnd(const QString &what) const;
 
-    LcfChunk chunk();
     // Chunks up to the end of the range, with no closing 0.
     std::vector<LcfChunk> chunksToEnd();
     // Chunks up to and including a closing 0.

@@ -16,8 +16,7 @@ constexpr quint32 kMapEvents = 0x51;
 constexpr quint32 kMapEventPages = 0x05;
 constexpr quint32 kMapPageCommands = 0x34;
 
-const QByteArray kMapHeader = QByteArrayLiteral("\x0A"
-                                                "LcfMapUnit");
+const QByteArray kMapHeader = QByteArrayLiteral("\x0ALcfMapUnit");
 
 } // namespace
 
@@ -46,17 +45,18 @@ bool hasLayout112(const std::vector<EventCommand> &commands)
 
 bool pagesHaveLayout112(ChunkScanner list, quint32 pagesField, quint32 commandsField)
 {
+    // Every list is read to its end, so that damage is refused wherever it lies.
+    bool found = false;
     for (const LcfRecord &entry : list.list().records) {
         const LcfChunk *pages = entry.field(pagesField);
         if (!pages)
             continue;
         for (const LcfRecord &page : list.inside(*pages).list().records) {
-            const LcfChunk *commands = page.field(commandsField);
-            if (commands && hasLayout112(EventCommandList::decode(list.inside(*commands))))
-                return true;
+            if (const LcfChunk *commands = page.field(commandsField))
+                found = hasLayout112(EventCommandList::decode(list.inside(*commands))) || found;
         }
     }
-    return false;
+    return found;
 }
 
 bool mapHasLayout112(QByteArrayView mapFile)

@@ -13,8 +13,7 @@
 
 namespace {
 
-const QByteArray kHeader = QByteArrayLiteral("\x0B"
-                                             "LcfDataBase");
+const QByteArray kHeader = QByteArrayLiteral("\x0BLcfDataBase");
 
 constexpr quint32 kTroops = 0x0F;
 constexpr quint32 kSystem = 0x16;
