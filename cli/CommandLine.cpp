@@ -5,11 +5,12 @@
 
 namespace {
 
-enum class Option { Output, Fonts, Block, Base };
+enum class Option { Output, Fonts, Block, Base, Game, Event };
 
 struct CommandRules {
     QSet<Option> allowed;
     bool needsOutput = false;
+    bool needsGame = false;
 };
 
 const QHash<QString, CommandRules> &commandRules()
@@ -22,6 +23,9 @@ const QHash<QString, CommandRules> &commandRules()
         {QStringLiteral("render"), {{Option::Fonts, Option::Output}, true}},
         {QStringLiteral("export"), {{Option::Fonts, Option::Output, Option::Block}, true}},
         {QStringLiteral("commands"), {{Option::Fonts, Option::Base}, false}},
+        {QStringLiteral("install"),
+         {{Option::Fonts, Option::Base, Option::Game, Option::Event}, false, true}},
+        {QStringLiteral("events"), {{}, false}},
     };
     return rules;
 }
@@ -36,6 +40,10 @@ std::optional<Option> optionNamed(const QString &name)
         return Option::Block;
     if (name == QLatin1String("--base"))
         return Option::Base;
+    if (name == QLatin1String("--game"))
+        return Option::Game;
+    if (name == QLatin1String("--event"))
+        return Option::Event;
     return std::nullopt;
 }
 
@@ -64,6 +72,12 @@ void setOption(Invocation &invocation, Option option, const QString &value)
     case Option::Base:
         invocation.base = value;
         break;
+    case Option::Game:
+        invocation.gameFolder = value;
+        break;
+    case Option::Event:
+        invocation.eventName = value;
+        break;
     }
 }
 
@@ -81,6 +95,9 @@ void checkRules(const Invocation &invocation, const QHash<Option, QString> &give
     }
     if (rules->needsOutput && invocation.output.isEmpty())
         throw UsageError(QStringLiteral("%1: Ausgabe mit -o fehlt").arg(invocation.command));
+    if (rules->needsGame && invocation.gameFolder.isEmpty())
+        throw UsageError(
+            QStringLiteral("%1: Spielordner mit --game fehlt").arg(invocation.command));
 }
 
 } // namespace
@@ -158,12 +175,29 @@ QString helpText()
         "                               Gibt die RPG-Maker-Befehle aus, die die Blöcke\n"
         "                               NAME01, NAME02, ... über den Bildschirm scrollen\n"
         "                               (NAME: ohne --base der Name der Credits-Datei).\n"
+        "  install CREDITS.rba --game ORDNER [--fonts SCHRIFTEN.rbs] [--base NAME]\n"
+        "          [--event EREIGNIS]\n"
+        "                               Schreibt den Abspann in ein Spiel von RPG Maker\n"
+        "                               2000/2003: die Blöcke als NAME01.bmp, NAME02.bmp, ...\n"
+        "                               nach ORDNER/Picture und in ORDNER/RPG_RT.ldb ein\n"
+        "                               gemeinsames Ereignis EREIGNIS (ohne --event\n"
+        "                               \"Abspann\"), das sie scrollt; im Spiel mit\n"
+        "                               \"Call Event\" aufrufen. Ein Ereignis gleichen Namens\n"
+        "                               wird ersetzt. Die alte Datenbank wird vorher als\n"
+        "                               RPG_RT.ldb.bak (.bak2, ...) gesichert. Eine Datenbank,\n"
+        "                               die sich nicht vollständig lesen lässt, wird abgelehnt,\n"
+        "                               ohne dass etwas geschrieben wird. Gibt Version,\n"
+        "                               Ereignis, Bilder und Sicherung als JSON aus.\n"
+        "  events ORDNER                Gibt die Version von RPG Maker und die gemeinsamen\n"
+        "                               Ereignisse des Spiels in ORDNER als JSON aus.\n"
         "\n"
         "Optionen:\n"
         "  -o, --output PFAD            Ausgabedatei, bei export ohne --block ein Ordner\n"
         "  --fonts DATEI                Schriften aus dieser Datei statt der Standardschriften\n"
         "  --block N                    Nummer des Blocks, ab 1 (Zeilen (N-1)*400 bis N*400-1)\n"
-        "  --base NAME                  Name der Bilder in der Befehlsliste\n"
+        "  --base NAME                  Name der Bilder in der Befehlsliste und im Spiel\n"
+        "  --game ORDNER                Ordner des Spiels, in dem RPG_RT.ldb liegt\n"
+        "  --event NAME                 Name des gemeinsamen Ereignisses (Standard: Abspann)\n"
         "  -h, --help                   Zeigt diese Hilfe\n"
         "  --version                    Zeigt die Version\n"
         "\n"

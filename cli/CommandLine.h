@@ -13,6 +13,8 @@ struct Invocation {
     QString output;
     QString fontsFile;
     QString base; // picture names of the command list
+    QString gameFolder;
+    QString eventName;
     std::optional<int> block;
     bool help = false;
     bool version = false;

@@ -14,6 +14,8 @@
 #include "export/PictureCommands.h"
 #include "fonts/FontFile.h"
 #include "fonts/FontSet.h"
+#include "game/CreditsInstaller.h"
+#include "game/GameDatabase.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -124,6 +126,43 @@ void pictureCommandList(const Invocation &invocation, QIODevice &out)
     out.write(formatCommandList(pictureCommands(names)).toUtf8());
 }
 
+void install(const Invocation &invocation, QIODevice &out)
+{
+    const RenderedCredits rendered = renderInput(invocation);
+    CreditsInstallation installation;
+    installation.gameFolder = invocation.gameFolder;
+    if (!invocation.eventName.isEmpty())
+        installation.eventName = invocation.eventName;
+    installation.pictureBase = invocation.base.isEmpty()
+                                   ? QFileInfo(invocation.input).completeBaseName()
+                                   : invocation.base;
+    installation.blockCount = blockCount(rendered.usedHeight);
+    const InstallationResult result = CreditsInstaller::install(
+        installation, [&rendered](int block) { return pictureBlock(rendered.picture, block); });
+    const QJsonObject report{
+        {QStringLiteral("engine"), gameEngineName(result.engine)},
+        {QStringLiteral("event"), QJsonObject{{QStringLiteral("id"), result.eventId},
+                                              {QStringLiteral("name"), result.eventName}}},
+        {QStringLiteral("pictures"), QJsonArray::fromStringList(result.pictures)},
+        {QStringLiteral("backup"), result.backup}};
+    out.write(QJsonDocument(report).toJson(QJsonDocument::Indented));
+}
+
+void commonEvents(const Invocation &invocation, QIODevice &out)
+{
+    const GameDatabase database = GameDatabase::open(invocation.input);
+    QJsonArray events;
+    for (const CommonEventInfo &event : database.commonEvents()) {
+        events.append(QJsonObject{{QStringLiteral("id"), event.id},
+                                  {QStringLiteral("name"), event.name},
+                                  {QStringLiteral("trigger"), event.trigger},
+                                  {QStringLiteral("commands"), event.commandCount}});
+    }
+    const QJsonObject report{{QStringLiteral("engine"), gameEngineName(database.engine())},
+                             {QStringLiteral("events"), events}};
+    out.write(QJsonDocument(report).toJson(QJsonDocument::Indented));
+}
+
 } // namespace
 
 void runCommand(const Invocation &invocation, QIODevice &out)
@@ -137,6 +176,8 @@ void runCommand(const Invocation &invocation, QIODevice &out)
         {QStringLiteral("render"), render},
         {QStringLiteral("export"), exportBlocks},
         {QStringLiteral("commands"), pictureCommandList},
+        {QStringLiteral("install"), install},
+        {QStringLiteral("events"), commonEvents},
     };
     commands.value(invocation.command)(invocation, out);
 }

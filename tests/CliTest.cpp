@@ -267,3 +267,130 @@ TEST(DocumentJsonTest, MissingTitlesKeepTheirValues)
                            document);
     EXPECT_EQ(describe(document), lines({"neu", "bleibt", "0:A", "1:a"}));
 }
+
+namespace {
+
+// A game folder holding database as RPG_RT.ldb.
+QString gameFolder(const QTemporaryDir &dir, const char *name, const QByteArray &database)
+{
+    const QString folder = dir.filePath(QString::fromUtf8(name));
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/RPG_RT.ldb"));
+    file.open(QIODevice::WriteOnly);
+    file.write(database);
+    return folder;
+}
+
+QByteArray testGameDatabase()
+{
+    return contentOf(QStringLiteral(ABSPANNWERK_TEST_DATA "/testgame-2003/RPG_RT.ldb"));
+}
+
+QJsonArray picturePaths(const QString &base, int blocks)
+{
+    QJsonArray paths;
+    for (int block = 1; block <= blocks; ++block)
+        paths.append(
+            QStringLiteral("Picture/%1%2.bmp").arg(base).arg(block, 2, 10, QLatin1Char('0')));
+    return paths;
+}
+
+} // namespace
+
+TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
+{
+    QTemporaryDir dir;
+    const QString game = gameFolder(dir, "spiel", testGameDatabase());
+    const QString rba = example("beispiel.rba");
+    const int usedHeight = jsonObject(runCli({QStringLiteral("layout"), rba}).out)
+                               .value(QStringLiteral("usedHeight"))
+                               .toInt();
+    const int blocks = (usedHeight + 399) / 400;
+    ASSERT_GE(blocks, 2);
+
+    const CliRun first = runCli({QStringLiteral("install"), rba, QStringLiteral("--game"), game});
+    ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+    const QJsonObject expected{
+        {QStringLiteral("engine"), QStringLiteral("2003-1.12")},
+        {QStringLiteral("event"), jsonObject(R"({"id": 11, "name": "Abspann"})")},
+        {QStringLiteral("pictures"), picturePaths(QStringLiteral("beispiel"), blocks)},
+        {QStringLiteral("backup"), QStringLiteral("RPG_RT.ldb.bak")}};
+    EXPECT_EQ(jsonObject(first.out), expected);
+    for (const QJsonValue &picture : picturePaths(QStringLiteral("beispiel"), blocks))
+        EXPECT_EQ(contentOf(QDir(game).filePath(picture.toString())).size(), 121078);
+    EXPECT_EQ(contentOf(game + QStringLiteral("/RPG_RT.ldb.bak")), testGameDatabase());
+
+    const CliRun again = runCli({QStringLiteral("install"), rba, QStringLiteral("--game"), game,
+                                 QStringLiteral("--base"), QStringLiteral("ende"),
+                                 QStringLiteral("--event"), QStringLiteral("Abspann")});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    const QJsonObject replaced = jsonObject(again.out);
+    EXPECT_EQ(replaced.value(QStringLiteral("event")).toObject().value(QStringLiteral("id")), 11);
+    EXPECT_EQ(replaced.value(QStringLiteral("pictures")),
+              picturePaths(QStringLiteral("ende"), blocks));
+    EXPECT_EQ(replaced.value(QStringLiteral("backup")), QStringLiteral("RPG_RT.ldb.bak2"));
+
+    const CliRun events = runCli({QStringLiteral("events"), game});
+    ASSERT_EQ(events.exitCode, 0) << events.err.toStdString();
+    const QJsonObject listed = jsonObject(events.out);
+    EXPECT_EQ(listed.value(QStringLiteral("engine")), QStringLiteral("2003-1.12"));
+    const QJsonArray list = listed.value(QStringLiteral("events")).toArray();
+    ASSERT_EQ(list.size(), 11);
+    EXPECT_EQ(list.first().toObject(),
+              jsonObject(R"({"id": 1, "name": "Map Events", "trigger": 5, "commands": 35})"));
+    // Two commands for the first block, three for each further one, one to leave the screen,
+    // and the erasing of pictures 1 and 2.
+    EXPECT_EQ(list.last().toObject(),
+              jsonObject(QStringLiteral(R"({"id": 11, "name": "Abspann", "trigger": 5,
+                                            "commands": %1})")
+                             .arg(2 + 3 * (blocks - 1) + 1 + 2)
+                             .toUtf8()));
+}
+
+TEST(CliTest, InstallAndEventsRefuseInGerman)
+{
+    QTemporaryDir dir;
+    const QString rba = example("beispiel.rba");
+    const QString damaged = gameFolder(dir, "kaputt", testGameDatabase().first(200000));
+    const QString good = gameFolder(dir, "gut", testGameDatabase());
+    const QString noGame = dir.filePath(QStringLiteral("leer"));
+    QDir().mkpath(noGame);
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString stderrStart;
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("install"), rba},
+         2,
+         QStringLiteral("abspannwerk-cli: install: Spielordner mit --game fehlt.")},
+        {{QStringLiteral("events"), good, QStringLiteral("--event"), QStringLiteral("x")},
+         2,
+         QStringLiteral("abspannwerk-cli: events kennt die Option --event nicht.")},
+        {{QStringLiteral("install"), rba, QStringLiteral("--game"), noGame},
+         1,
+         QStringLiteral("Im Ordner „%1“ liegt keine Spieldatenbank „RPG_RT.ldb“.").arg(noGame)},
+        {{QStringLiteral("events"), damaged},
+         1,
+         QStringLiteral("Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt: der Block 0x13")},
+        {{QStringLiteral("install"), rba, QStringLiteral("--game"), damaged},
+         1,
+         QStringLiteral("Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt: der Block 0x13")},
+        {{QStringLiteral("install"), rba, QStringLiteral("--game"), good, QStringLiteral("--event"),
+          QStringLiteral("Ende ✓")},
+         1,
+         QStringLiteral("Der Name des Ereignisses „Ende ✓“ enthält das Zeichen „✓“")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.startsWith(c.stderrStart)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    // Nothing was written into either game.
+    EXPECT_EQ(QDir(damaged).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("RPG_RT.ldb")});
+    EXPECT_EQ(QDir(good).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("RPG_RT.ldb")});
+}
