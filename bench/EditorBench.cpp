@@ -15,7 +15,7 @@ static void BM_TitleKeystroke(benchmark::State &state)
     fillTypicalCredits(document, int(state.range(0)));
     const FontSet fonts;
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
-    RenderPass pass(document, fonts, canvas, [](const QString &) {});
+    RenderPass pass(document, fonts, canvas);
     QObject::connect(&document, &CreditsDocument::title1Changed, [&pass] { pass.render(); });
     pass.render();
 

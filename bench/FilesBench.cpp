@@ -52,7 +52,7 @@ static void BM_ExportBlock(benchmark::State &state)
     fillTypicalCredits(document, 40);
     const FontSet fonts;
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
-    RenderPass(document, fonts, canvas, [](const QString &) {}).render();
+    RenderPass(document, fonts, canvas).render();
     const QImage picture = canvas.image();
     for (auto _ : state) {
         const QByteArray bytes = BmpWriter::toBytes(pictureBlock(picture, 2));

@@ -10,12 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
-
-void ignoreMessage(const QString &) {}
-
-} // namespace
-
 static void BM_FillPicture(benchmark::State &state)
 {
     QImage picture(300, 10000, QImage::Format_RGB32);
@@ -35,7 +29,7 @@ static void BM_DrawTextBaseline(benchmark::State &state)
     const FontSet fonts;
     QImageCanvas canvas(300, 10000);
     TracingCanvas recorder(canvas);
-    RenderPass(document, fonts, recorder, ignoreMessage).render();
+    RenderPass(document, fonts, recorder).render();
 
     struct Prepared {
         QFont font;
@@ -70,7 +64,7 @@ static void BM_RenderPass(benchmark::State &state)
     fillTypicalCredits(document, int(state.range(0)));
     const FontSet fonts;
     QImageCanvas canvas(300, 10000);
-    RenderPass pass(document, fonts, canvas, ignoreMessage);
+    RenderPass pass(document, fonts, canvas);
     // The editor's picture exists from its first pass on; every later pass is what the user
     // waits for after a keystroke.
     pass.render();

@@ -9,9 +9,10 @@ RenderedCredits renderCredits(const CreditsDocument &document, const FontSet &fo
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
     TracingCanvas tracing(canvas);
     RenderedCredits rendered;
-    RenderPass pass(document, fonts, tracing,
-                    [&rendered](const QString &message) { rendered.messages.append(message); });
+    RenderPass pass(document, fonts, tracing);
     rendered.usedHeight = pass.render().value_or(0);
+    for (qsizetype error = 0; error < pass.scriptErrors().size(); ++error)
+        rendered.messages.append(kScriptErrorMessage);
     rendered.pieces = tracing.pieces();
     rendered.picture = canvas.image();
     return rendered;

@@ -20,7 +20,7 @@ RenderedPicture render(CreditsDocument &document, const FontSet &fonts = FontSet
 {
     QImageCanvas canvas(300, 10000);
     TracingCanvas tracing(canvas);
-    RenderPass pass(document, fonts, tracing, [](const QString &) {});
+    RenderPass pass(document, fonts, tracing);
     const int usedHeight = *pass.render();
     QList<QRect> boxes;
     for (const TracingCanvas::Piece &piece : tracing.pieces())

@@ -29,26 +29,17 @@ struct Rendered {
     std::vector<Piece> pieces; // everything drawn between the titles and the footer
     RecordingCanvas::DrawnText footer;
     std::optional<int> usedHeight;
-    int messages = 0;
+    QList<ScriptError> scriptErrors;
 };
 
 class Renderer {
 public:
-    Renderer()
-        : pass(document, fonts, canvas, [this](const QString &message) {
-              EXPECT_EQ(message, QStringLiteral("Fehler im Script!"));
-              ++messages;
-          })
-    {
-    }
-
     Rendered run()
     {
         canvas.clearRecords();
-        messages = 0;
         Rendered result;
         result.usedHeight = pass.render();
-        result.messages = messages;
+        result.scriptErrors = pass.scriptErrors();
         QList<RecordingCanvas::DrawnText> texts = canvas.texts();
         if (texts.isEmpty())
             return result;
@@ -61,8 +52,7 @@ public:
     CreditsDocument document;
     FontSet fonts;
     RecordingCanvas canvas;
-    int messages = 0;
-    RenderPass pass;
+    RenderPass pass{document, fonts, canvas};
 };
 
 // Layout cases with both titles empty, so that only the list and the footer are drawn.
@@ -101,7 +91,7 @@ TEST_P(Layout, PlacesEveryPiece)
     EXPECT_EQ(rendered.footer.x, 150 - 34 * 8 / 2);
     EXPECT_EQ(rendered.footer.y, c.footerY);
     EXPECT_EQ(rendered.usedHeight, c.footerY + 20);
-    EXPECT_EQ(rendered.messages, 0);
+    EXPECT_TRUE(rendered.scriptErrors.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,7 +202,7 @@ TEST(RenderPass, TitlesAreNotScript)
     renderer.document.setTitle1(QStringLiteral("\\x Titel"));
     const Rendered rendered = renderer.run();
     EXPECT_EQ(renderer.canvas.texts()[0].text, QStringLiteral("\\x Titel"));
-    EXPECT_EQ(rendered.messages, 0);
+    EXPECT_TRUE(rendered.scriptErrors.isEmpty());
 }
 
 TEST(RenderPass, UsesSectionEntryAndSmallEntryFonts)
@@ -245,18 +235,22 @@ TEST(RenderPass, SkipsNodesDeeperThanEntries)
               (std::vector<Piece>{piece("S", 0, 150), piece("T", 288, 180), piece("E", 288, 210)}));
 }
 
-TEST(RenderPass, ShowsScriptErrorForEveryUnknownCommandInEveryPass)
+TEST(RenderPass, ReportsEveryUnknownCommandWithItsNodeInEveryPass)
 {
     Renderer renderer;
     renderer.document.setTitle1(QString());
     renderer.document.setTitle2(QString());
     fillDocument(renderer.document, {{0, "\\X Grafik"}, {1, "\\^y \\K Anna"}, {1, "\\"}});
+    const QList<ScriptError> expected = {{0, QStringLiteral("\\X")},
+                                         {1, QStringLiteral("\\^y")},
+                                         {1, QStringLiteral("\\K")},
+                                         {2, QStringLiteral("\\")}};
     const Rendered first = renderer.run();
-    EXPECT_EQ(first.messages, 4);
-    // The pass goes on with the same node after the message.
+    EXPECT_EQ(first.scriptErrors, expected);
+    // The pass goes on with the same node after an unknown command.
     EXPECT_EQ(first.pieces[0].text, QStringLiteral("Grafik"));
     EXPECT_EQ(first.pieces[1].text, QStringLiteral("Anna"));
-    EXPECT_EQ(renderer.run().messages, 4);
+    EXPECT_EQ(renderer.run().scriptErrors, expected);
 }
 
 TEST(RenderPass, DoesNothingWhileClosing)

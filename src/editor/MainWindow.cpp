@@ -145,10 +145,11 @@ void MainWindow::render()
     // Once closing, the font settings window may be gone already.
     if (m_closing)
         return;
-    RenderPass pass(m_document, m_windows.fontSettingsWindow()->fonts(), m_canvas,
-                    [this](const QString &message) { m_dialogs.showMessage(this, message); });
+    RenderPass pass(m_document, m_windows.fontSettingsWindow()->fonts(), m_canvas);
     if (const std::optional<int> usedHeight = pass.render())
         setScrollRange(*usedHeight);
+    for (qsizetype error = 0; error < pass.scriptErrors().size(); ++error)
+        m_dialogs.showMessage(this, kScriptErrorMessage);
     showPicture();
     emit previewRendered();
 }

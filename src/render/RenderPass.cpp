@@ -35,9 +35,8 @@ int roundUpToBlock(int rows)
 
 } // namespace
 
-RenderPass::RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas,
-                       MessageHandler showMessage)
-    : m_document(document), m_fonts(fonts), m_canvas(canvas), m_showMessage(std::move(showMessage))
+RenderPass::RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas)
+    : m_document(document), m_fonts(fonts), m_canvas(canvas)
 {
 }
 
@@ -46,6 +45,7 @@ std::optional<int> RenderPass::render()
     if (m_closing)
         return std::nullopt;
 
+    m_scriptErrors.clear();
     m_prefix = ScriptPrefixState();
     m_prevLeft = m_prevRight = m_prevCentre = 0;
     clearPicture();
@@ -95,7 +95,9 @@ void RenderPass::renderNode(int index)
     if (level == 0)
         m_prefix.smallSection = false;
 
-    parseScriptPrefix(workingText, level, m_prefix, [this] { m_showMessage(kScriptErrorMessage); });
+    parseScriptPrefix(workingText, level, m_prefix, [this, index](const QString &command) {
+        m_scriptErrors.append({index, command});
+    });
 
     if (level == 0) {
         m_canvas.assignFont(m_fonts.sectionFont());

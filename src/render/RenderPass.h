@@ -2,9 +2,9 @@
 
 #include "render/ScriptPrefix.h"
 
+#include <QList>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class Canvas;
@@ -22,10 +22,7 @@ public:
     static constexpr int kBlockHeight = 400;
     static inline const QString kFooter = QStringLiteral("Credits erstellt mit Rollbild 2000");
 
-    using MessageHandler = std::function<void(const QString &message)>;
-
-    RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas,
-               MessageHandler showMessage);
+    RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas);
 
     // While set, a pass returns at once and draws nothing (the editor is closing).
     void setClosing(bool closing) { m_closing = closing; }
@@ -34,6 +31,8 @@ public:
     // while closing is set. The picture keeps at least kMinimumPictureHeight rows and grows in
     // whole blocks to hold everything drawn.
     std::optional<int> render();
+    // Every unrecognised script command of the last pass, in the order they were met.
+    const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
 
     // Draws text at y and at the x that mode (1 to 6) chooses relative to the picture or to
     // the previous line; returns that x. Any other mode draws nothing and returns prevLeft.
@@ -55,7 +54,7 @@ private:
     const CreditsDocument &m_document;
     const FontSet &m_fonts;
     Canvas &m_canvas;
-    MessageHandler m_showMessage;
+    QList<ScriptError> m_scriptErrors;
     bool m_closing = false;
 
     // State of the pass being run.

@@ -21,10 +21,16 @@ int caretAlignMode(QChar command)
     return 0;
 }
 
+// An unrecognised command as the user typed it; at the end of the text it is only its start.
+QString typedCommand(const QString &start, QChar command)
+{
+    return command.isNull() ? start : start + command;
+}
+
 } // namespace
 
 void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
-                       const std::function<void()> &reportError)
+                       const std::function<void(const QString &command)> &reportError)
 {
     while (firstChar(text) == kBackslash) {
         text.remove(0, 1);
@@ -37,16 +43,16 @@ void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
             state.alignMode = 3;
         } else if (command == QLatin1Char('^')) {
             text.remove(0, 1);
-            const int mode = caretAlignMode(firstChar(text));
-            if (mode != 0)
+            const QChar caretCommand = firstChar(text);
+            if (const int mode = caretAlignMode(caretCommand))
                 state.alignMode = mode;
             else
-                reportError();
+                reportError(typedCommand(QStringLiteral("\\^"), caretCommand));
         } else if (command == QLatin1Char('k')) {
             if (level == 0)
                 state.smallSection = true;
         } else {
-            reportError();
+            reportError(typedCommand(QString(kBackslash), command));
         }
         // The command character and the space after it; when the space is missing, the first
         // character of the text goes instead.

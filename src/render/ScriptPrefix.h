@@ -15,8 +15,18 @@ struct ScriptPrefixState {
 
 inline const QString kScriptErrorMessage = QStringLiteral("Fehler im Script!");
 
+// An unrecognised script command: the node it stands in (absolute index) and the command as
+// typed, from its backslash to the character that was not understood ("\\X", "\\^y", or a
+// lone "\\" at the end of the text).
+struct ScriptError {
+    int nodeIndex = 0;
+    QString command;
+
+    bool operator==(const ScriptError &) const = default;
+};
+
 // Takes the script commands off the front of text, one per leading backslash. Each command
 // removes its own character and the one after it, which should be a space. An unrecognised
-// command calls reportError and parsing goes on.
+// command calls reportError with the command as typed, and parsing goes on.
 void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
-                       const std::function<void()> &reportError);
+                       const std::function<void(const QString &command)> &reportError);

@@ -7,7 +7,7 @@
 QImage freshRender(const CreditsDocument &document, const FontSet &fonts)
 {
     QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
-    RenderPass pass(document, fonts, canvas, [](const QString &) {});
+    RenderPass pass(document, fonts, canvas);
     pass.render();
     return canvas.image().copy();
 }
