@@ -1,7 +1,8 @@
 #include "render/QImageCanvas.h"
 
-#include "render/QtFont.h"
+#include "render/PreparedFonts.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -9,15 +10,35 @@ namespace {
 // The dash of the original 1-pixel dashed pen: 18 pixels on, 6 off.
 const QList<qreal> kDashPattern = {18, 6};
 
+std::shared_ptr<PreparedFonts> orNewFonts(std::shared_ptr<PreparedFonts> fonts)
+{
+    return fonts ? std::move(fonts) : std::make_shared<PreparedFonts>();
+}
+
 } // namespace
 
-QImageCanvas::QImageCanvas(int width, int height) : m_image(width, height, QImage::Format_RGB32)
+QImageCanvas::QImageCanvas(int width, int height, std::shared_ptr<PreparedFonts> fonts)
+    : m_image(width, height, QImage::Format_RGB32), m_pictureHeight(height),
+      m_fonts(orNewFonts(std::move(fonts)))
 {
     m_image.fill(Qt::black);
     m_pen.setWidth(0);
 }
 
+QImageCanvas::QImageCanvas(QImage window, int top, int pictureHeight,
+                           std::shared_ptr<PreparedFonts> fonts)
+    : m_image(window.convertToFormat(QImage::Format_RGB32)), m_isWindow(true), m_top(top),
+      m_pictureHeight(pictureHeight), m_fonts(orNewFonts(std::move(fonts)))
+{
+    m_pen.setWidth(0);
+}
+
 QImageCanvas::~QImageCanvas() = default;
+
+int QImageCanvas::rowsInPicture() const
+{
+    return std::clamp(m_pictureHeight - m_top, 0, m_image.height());
+}
 
 QPainter &QImageCanvas::painter()
 {
@@ -26,6 +47,9 @@ QPainter &QImageCanvas::painter()
         // Text smoothing is switched off per font; shapes stay aliased too.
         m_painter->setRenderHint(QPainter::Antialiasing, false);
         m_painter->setRenderHint(QPainter::TextAntialiasing, false);
+        // Only a window can reach below the picture; the whole picture ends where it does.
+        if (rowsInPicture() < m_image.height())
+            m_painter->setClipRect(QRect(0, 0, m_image.width(), rowsInPicture()));
     }
     return *m_painter;
 }
@@ -56,21 +80,10 @@ void QImageCanvas::setFontSize(int points)
     assignFont(font);
 }
 
-QImageCanvas::PreparedFont &QImageCanvas::prepared()
+PreparedFont &QImageCanvas::prepared()
 {
-    if (m_current)
-        return *m_current;
-    for (const auto &candidate : m_preparedFonts) {
-        if (candidate->font == m_font) {
-            m_current = candidate.get();
-            return *m_current;
-        }
-    }
-    const QFont qfont = toQFont(m_font);
-    const QFontMetrics metrics(qfont);
-    m_preparedFonts.push_back(std::make_unique<PreparedFont>(PreparedFont{
-        m_font, qfont, metrics, metrics.ascent(), metrics.ascent() + metrics.descent(), {}}));
-    m_current = m_preparedFonts.back().get();
+    if (!m_current)
+        m_current = &m_fonts->prepare(m_font);
     return *m_current;
 }
 
@@ -83,56 +96,55 @@ void QImageCanvas::setPen(const QColor &color, PenStyle style)
 
 void QImageCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
-    if (x2 <= x1 || y2 <= y1)
+    if (x2 <= x1 || y2 <= y1 || rowsInPicture() == 0)
         return;
     QPainter &p = painter();
+    const int top = y1 - m_top;
     if (m_brush)
-        p.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), *m_brush);
+        p.fillRect(QRect(x1, top, x2 - x1, y2 - y1), *m_brush);
     p.setPen(m_pen);
     p.setBrush(Qt::NoBrush);
     // A 1-pixel outline of a QRect covers one column and row more than its size says.
-    p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    p.drawRect(QRect(x1, top, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void QImageCanvas::drawText(int x, int y, const QString &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || rowsInPicture() == 0)
         return;
-    const PreparedFont &font = prepared();
+    PreparedFont &font = prepared();
     QPainter &p = painter();
-    p.setFont(font.qfont);
+    p.setFont(font.qfont());
+    const int top = y - m_top;
     if (m_brush)
-        p.fillRect(QRect(x, y, textWidth(text), font.cellHeight), *m_brush);
+        p.fillRect(QRect(x, top, font.textWidth(text), font.cellHeight()), *m_brush);
     p.setPen(m_font.color);
-    p.drawText(QPoint(x, y + font.ascent), text);
+    p.drawText(QPoint(x, top + font.ascent()), text);
 }
 
 int QImageCanvas::textWidth(const QString &text)
 {
-    if (text.isEmpty())
-        return 0;
-    // A pass runs after every keystroke and measures the same texts again; shaping them is
-    // the dearest part of measuring.
-    PreparedFont &font = prepared();
-    if (const auto cached = font.widths.constFind(text); cached != font.widths.cend())
-        return *cached;
-    if (font.widths.size() >= kMaxCachedWidths)
-        font.widths.clear();
-    const int width = font.metrics.horizontalAdvance(text);
-    font.widths.insert(text, width);
-    return width;
+    return prepared().textWidth(text);
 }
 
 int QImageCanvas::textHeight(const QString &)
 {
-    return prepared().cellHeight;
+    return prepared().cellHeight();
 }
 
 void QImageCanvas::setPictureHeight(int rows)
 {
-    if (rows == m_image.height())
+    if (rows == m_pictureHeight)
         return;
     endPainting();
+    if (m_isWindow) {
+        // Rows the picture gives up are dropped, so they are black should it grow again.
+        const int kept = rowsInPicture();
+        m_pictureHeight = rows;
+        for (int row = rowsInPicture(); row < kept; ++row)
+            std::memset(m_image.scanLine(row), 0, std::size_t(m_image.bytesPerLine()));
+        return;
+    }
     QImage resized(m_image.width(), rows, m_image.format());
     const int kept = std::min(rows, m_image.height());
     const auto rowBytes = std::size_t(m_image.bytesPerLine());
@@ -141,4 +153,5 @@ void QImageCanvas::setPictureHeight(int rows)
     for (int row = kept; row < rows; ++row)
         std::memset(resized.scanLine(row), 0, rowBytes);
     m_image = std::move(resized);
+    m_pictureHeight = rows;
 }

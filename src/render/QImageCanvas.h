@@ -2,21 +2,28 @@
 
 #include "render/Canvas.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 
 #include <memory>
 #include <optional>
-#include <vector>
 
-// The canvas of the preview picture: a 32-bit QImage, 300 pixels wide, with text rasterised
-// without smoothing, so that every pixel is black or exactly one of the font colours.
+class PreparedFont;
+class PreparedFonts;
+
+// The canvas of the credits picture: a 32-bit QImage with text rasterised without smoothing,
+// so that every pixel is black or exactly one of the font and pen colours. It holds either the
+// whole picture, which grows and shrinks with the picture height, or a window onto some of its
+// rows, such as one block: the window keeps its size, and what the whole picture would not
+// hold is dropped from it too, so that a window gets exactly the pixels of those rows.
 class QImageCanvas : public Canvas {
 public:
-    QImageCanvas(int width, int height);
+    // The whole picture, width x height, black.
+    QImageCanvas(int width, int height, std::shared_ptr<PreparedFonts> fonts = nullptr);
+    // A window onto the rows top to top + window.height() - 1 of a picture of pictureHeight
+    // rows, drawn over the pixels window holds.
+    QImageCanvas(QImage window, int top, int pictureHeight,
+                 std::shared_ptr<PreparedFonts> fonts = nullptr);
     ~QImageCanvas() override;
 
     void assignFont(const CreditsFont &font) override;
@@ -32,32 +39,27 @@ public:
     int textWidth(const QString &text) override;
     int textHeight(const QString &text) override;
 
-    int pictureHeight() const override { return m_image.height(); }
+    int pictureHeight() const override { return m_pictureHeight; }
     void setPictureHeight(int rows) override;
 
-    // The picture as drawn so far.
+    // The picture, or the window, as drawn so far.
     const QImage &image();
 
 private:
-    struct PreparedFont {
-        CreditsFont font;
-        QFont qfont;
-        QFontMetrics metrics;
-        int ascent;
-        int cellHeight;
-        QHash<QString, int> widths;
-    };
-    static constexpr qsizetype kMaxCachedWidths = 100000;
-
+    // Rows of the image that belong to the picture, from its top.
+    int rowsInPicture() const;
     QPainter &painter();
     void endPainting();
     PreparedFont &prepared();
 
     QImage m_image;
+    bool m_isWindow = false;
+    // The picture row the image starts at, and the picture's height.
+    int m_top = 0;
+    int m_pictureHeight = 0;
+    std::shared_ptr<PreparedFonts> m_fonts;
     std::unique_ptr<QPainter> m_painter;
     CreditsFont m_font;
-    // Fonts prepared so far; a pass switches between a handful of them for every node.
-    std::vector<std::unique_ptr<PreparedFont>> m_preparedFonts;
     PreparedFont *m_current = nullptr;
     QPen m_pen;
     std::optional<QColor> m_brush;

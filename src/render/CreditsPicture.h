@@ -1,0 +1,68 @@
+#pragma once
+
+#include "render/PictureLayout.h"
+#include "render/ScriptPrefix.h"
+
+#include <QImage>
+#include <QList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CreditsDocument;
+class FontSet;
+class PreparedFonts;
+
+// Gives block number block (from 1) of a picture as a 300 x 400 image.
+using BlockSource = std::function<QImage(int block)>;
+
+// The credits picture of the last render pass: its layout, and its 300 x 400 blocks, each drawn
+// from just the operations that reach it when it is first asked for and kept for later. A pass
+// keeps every kept block whose operations stayed the same; a changed one is drawn again when
+// asked for. No image of the whole picture is ever made, so the cost of a pass and the memory
+// follow the document, and drawing follows the blocks asked for.
+class CreditsPicture {
+public:
+    // Blocks kept at most, at 480 KB each: all blocks of the least picture (25), so that short
+    // credits are drawn once, and of longer ones what the preview shows and scrolls back to.
+    static constexpr int kKeptBlocks = 32;
+
+    explicit CreditsPicture(std::shared_ptr<PreparedFonts> fonts = nullptr);
+
+    // One render pass: lays the credits out and returns the used height.
+    int render(const CreditsDocument &document, const FontSet &fonts);
+    // Every unrecognised script command of the last pass, in the order they were met.
+    const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
+
+    const PictureLayout &layout() const { return m_layout; }
+    int usedHeight() const { return m_layout.usedHeight(); }
+
+    // Block number block as the picture has it; black outside the picture.
+    QImage block(int block);
+    // block() as a source for those who take blocks one by one; valid while this picture is.
+    BlockSource blockSource();
+
+    // Sees every block drawn, with the image it was drawn into, before it is kept.
+    using RasterObserver = std::function<void(int block, const QImage &raster)>;
+    void setRasterObserver(RasterObserver observer) { m_rasterObserver = std::move(observer); }
+    int keptBlockCount() const { return int(m_kept.size()); }
+
+private:
+    struct KeptBlock {
+        int block = 0;
+        quint64 fingerprint = 0;
+        QImage image;
+        quint64 lastUse = 0;
+    };
+
+    QImage drawBlock(int block);
+    void keep(int block, quint64 fingerprint, const QImage &image);
+
+    std::shared_ptr<PreparedFonts> m_fonts;
+    PictureLayout m_layout;
+    QList<ScriptError> m_scriptErrors;
+    std::vector<KeptBlock> m_kept;
+    quint64 m_uses = 0;
+    RasterObserver m_rasterObserver;
+};

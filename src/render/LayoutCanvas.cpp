@@ -1,0 +1,103 @@
+#include "render/LayoutCanvas.h"
+
+#include "render/PreparedFonts.h"
+#include "render/RenderPass.h"
+
+#include <algorithm>
+
+LayoutCanvas::LayoutCanvas(std::shared_ptr<PreparedFonts> fonts)
+    : m_fonts(fonts ? std::move(fonts) : std::make_shared<PreparedFonts>()),
+      m_pictureHeight(RenderPass::kMinimumPictureHeight)
+{
+}
+
+LayoutCanvas::~LayoutCanvas() = default;
+
+void LayoutCanvas::assignFont(const CreditsFont &font)
+{
+    if (font == m_font && m_current)
+        return;
+    m_font = font;
+    m_current = nullptr;
+    m_currentIndex.reset();
+}
+
+void LayoutCanvas::setFontSize(int points)
+{
+    CreditsFont font = m_font;
+    font.setSize(points);
+    assignFont(font);
+}
+
+PreparedFont &LayoutCanvas::prepared()
+{
+    if (!m_current)
+        m_current = &m_fonts->prepare(m_font);
+    return *m_current;
+}
+
+int LayoutCanvas::fontIndex()
+{
+    if (!m_currentIndex) {
+        const auto found = std::find(m_layoutFonts.begin(), m_layoutFonts.end(), m_font);
+        m_currentIndex = int(found - m_layoutFonts.begin());
+        if (found == m_layoutFonts.end())
+            m_layoutFonts.push_back(m_font);
+    }
+    return *m_currentIndex;
+}
+
+void LayoutCanvas::setPen(const QColor &color, PenStyle style)
+{
+    m_pen = color;
+    m_penStyle = style;
+}
+
+void LayoutCanvas::drawRectangle(int x1, int y1, int x2, int y2)
+{
+    // An empty rectangle draws nothing on a picture either.
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    DrawOperation operation;
+    operation.kind = DrawOperation::Kind::Rectangle;
+    operation.rect = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+    operation.pen = m_pen;
+    operation.penStyle = m_penStyle;
+    operation.fill = m_brush;
+    operation.pictureHeight = m_pictureHeight;
+    m_operations.push_back(std::move(operation));
+}
+
+void LayoutCanvas::drawText(int x, int y, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    DrawOperation operation;
+    operation.rect = QRect(x, y, textWidth(text), textHeight(text));
+    operation.text = text;
+    operation.fontIndex = fontIndex();
+    operation.fill = m_brush;
+    operation.pictureHeight = m_pictureHeight;
+    m_operations.push_back(std::move(operation));
+}
+
+int LayoutCanvas::textWidth(const QString &text)
+{
+    return prepared().textWidth(text);
+}
+
+int LayoutCanvas::textHeight(const QString &)
+{
+    return prepared().cellHeight();
+}
+
+PictureLayout LayoutCanvas::takeLayout(int usedHeight)
+{
+    PictureLayout layout(std::move(m_operations), std::move(m_layoutFonts), usedHeight,
+                         m_pictureHeight);
+    m_operations.clear();
+    m_layoutFonts.clear();
+    m_currentIndex.reset();
+    m_pictureHeight = RenderPass::kMinimumPictureHeight;
+    return layout;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "render/Canvas.h"
+#include "render/PictureLayout.h"
+
+#include <memory>
+#include <optional>
+
+class PreparedFont;
+class PreparedFonts;
+
+// A canvas without pixels: it measures in the real fonts and writes down every text and
+// rectangle as a drawing operation, so a pass onto it costs the measuring alone and leaves
+// the picture's layout. Its picture height starts where a fresh picture's does.
+class LayoutCanvas : public Canvas {
+public:
+    explicit LayoutCanvas(std::shared_ptr<PreparedFonts> fonts = nullptr);
+    ~LayoutCanvas() override;
+
+    void assignFont(const CreditsFont &font) override;
+    void setFontSize(int points) override;
+    const CreditsFont &font() const override { return m_font; }
+
+    void setPen(const QColor &color, PenStyle style) override;
+    void setBrushColor(const QColor &color) override { m_brush = color; }
+    void setBrushClear() override { m_brush.reset(); }
+
+    void drawRectangle(int x1, int y1, int x2, int y2) override;
+    void drawText(int x, int y, const QString &text) override;
+    int textWidth(const QString &text) override;
+    int textHeight(const QString &text) override;
+
+    int pictureHeight() const override { return m_pictureHeight; }
+    void setPictureHeight(int rows) override { m_pictureHeight = rows; }
+
+    // The operations drawn so far as the layout of a picture of usedHeight rows; the canvas
+    // starts empty again.
+    PictureLayout takeLayout(int usedHeight);
+
+private:
+    PreparedFont &prepared();
+    int fontIndex();
+
+    std::shared_ptr<PreparedFonts> m_fonts;
+    CreditsFont m_font;
+    PreparedFont *m_current = nullptr;
+    std::optional<int> m_currentIndex;
+    QColor m_pen;
+    PenStyle m_penStyle = PenStyle::Solid;
+    std::optional<QColor> m_brush;
+    int m_pictureHeight;
+    std::vector<DrawOperation> m_operations;
+    std::vector<CreditsFont> m_layoutFonts;
+};

@@ -1,0 +1,65 @@
+#include "render/PicturePreview.h"
+
+#include "render/QImageCanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBlockHeight = PictureLayout::kBlockHeight;
+
+int blockTop(int block)
+{
+    return (block - 1) * kBlockHeight;
+}
+
+} // namespace
+
+PicturePreview::PicturePreview(std::shared_ptr<PreparedFonts> fonts) : m_picture(std::move(fonts))
+{
+}
+
+int PicturePreview::render(const CreditsDocument &document, const FontSet &fonts)
+{
+    m_framedBlock = 0;
+    m_framedImage = QImage();
+    return m_picture.render(document, fonts);
+}
+
+void PicturePreview::frameBlock(int block)
+{
+    m_framedBlock = block;
+    m_framedImage = QImage();
+}
+
+QImage PicturePreview::shownBlock(int block)
+{
+    if (block != m_framedBlock || block < 1)
+        return m_picture.block(block);
+    if (m_framedImage.isNull()) {
+        // Drawn on the picture's own canvas, the frame keeps the dash pattern and is dropped
+        // where the picture ends.
+        const int top = blockTop(block);
+        QImageCanvas canvas(m_picture.block(block), top, pictureHeight());
+        canvas.setBrushClear();
+        canvas.setPen(Qt::white, PenStyle::Dash);
+        canvas.drawRectangle(0, top, PictureLayout::kBlockWidth, top + kBlockHeight);
+        m_framedImage = canvas.image();
+    }
+    return m_framedImage;
+}
+
+void PicturePreview::paint(QPainter &painter, const QRect &area)
+{
+    painter.fillRect(area, Qt::black);
+    const int first = std::max(1, area.top() / kBlockHeight + 1);
+    const int last = std::min(m_picture.layout().blockCount(), area.bottom() / kBlockHeight + 1);
+    for (int block = first; block <= last; ++block) {
+        const QRect rows =
+            area & QRect(0, blockTop(block), PictureLayout::kBlockWidth, kBlockHeight);
+        if (!rows.isEmpty())
+            painter.drawImage(rows, shownBlock(block), rows.translated(0, -blockTop(block)));
+    }
+}
