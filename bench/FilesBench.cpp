@@ -1,11 +1,11 @@
 #include "BenchDocuments.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
-#include "export/Blocks.h"
 #include "export/BmpWriter.h"
 #include "fonts/FontSet.h"
+#include "render/CreditsPicture.h"
+#include "render/PreparedFonts.h"
 #include "render/QImageCanvas.h"
-#include "render/RenderPass.h"
 
 #include <QBuffer>
 
@@ -45,17 +45,22 @@ static void BM_SaveRba(benchmark::State &state)
 }
 BENCHMARK(BM_SaveRba)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// One block of a rendered picture, cut out and turned into the bytes of its bitmap file.
+// One block of a laid out picture, drawn from its operations and turned into the bytes of its
+// bitmap file.
 static void BM_ExportBlock(benchmark::State &state)
 {
     CreditsDocument document;
     fillTypicalCredits(document, 40);
-    const FontSet fonts;
-    QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
-    RenderPass(document, fonts, canvas).render();
-    const QImage picture = canvas.image();
+    const auto fonts = std::make_shared<PreparedFonts>();
+    CreditsPicture picture(fonts);
+    picture.render(document, FontSet());
+    const PictureLayout &layout = picture.layout();
+    QImage black(RenderPass::kPictureWidth, RenderPass::kBlockHeight, QImage::Format_RGB32);
+    black.fill(Qt::black);
     for (auto _ : state) {
-        const QByteArray bytes = BmpWriter::toBytes(pictureBlock(picture, 2));
+        QImageCanvas block(black, RenderPass::kBlockHeight, layout.pictureHeight(), fonts);
+        layout.drawBlock(2, block);
+        const QByteArray bytes = BmpWriter::toBytes(block.image());
         benchmark::DoNotOptimize(bytes.constData());
     }
 }

@@ -1,10 +1,10 @@
 #include "BenchDocuments.h"
 #include "document/CreditsDocument.h"
 #include "fonts/FontSet.h"
+#include "render/CreditsPicture.h"
 #include "render/QImageCanvas.h"
 #include "render/QtFont.h"
 #include "render/RenderPass.h"
-#include "render/TracingCanvas.h"
 
 #include <QPainter>
 
@@ -27,22 +27,25 @@ static void BM_DrawTextBaseline(benchmark::State &state)
     CreditsDocument document;
     fillTypicalCredits(document, int(state.range(0)));
     const FontSet fonts;
-    QImageCanvas canvas(300, 10000);
-    TracingCanvas recorder(canvas);
-    RenderPass(document, fonts, recorder).render();
+    CreditsPicture credits;
+    credits.render(document, fonts);
+    const PictureLayout &layout = credits.layout();
 
     struct Prepared {
         QFont font;
         QColor color;
         int ascent;
     };
-    std::vector<std::pair<const TracingCanvas::Piece *, Prepared>> pieces;
-    for (const auto &piece : recorder.pieces()) {
-        const QFont font = toQFont(piece.font);
-        pieces.push_back({&piece, {font, piece.font.color, QFontMetrics(font).ascent()}});
+    std::vector<std::pair<const DrawOperation *, Prepared>> pieces;
+    for (const DrawOperation &piece : layout.operations()) {
+        if (piece.kind != DrawOperation::Kind::Text)
+            continue;
+        const CreditsFont &creditsFont = layout.fonts()[std::size_t(piece.fontIndex)];
+        const QFont font = toQFont(creditsFont);
+        pieces.push_back({&piece, {font, creditsFont.color, QFontMetrics(font).ascent()}});
     }
 
-    QImage picture(300, recorder.pictureHeight(), QImage::Format_RGB32);
+    QImage picture(300, layout.pictureHeight(), QImage::Format_RGB32);
     picture.fill(Qt::black); // first touch of the memory, as the pass's canvas had it
     for (auto _ : state) {
         picture.fill(Qt::black);
@@ -50,7 +53,8 @@ static void BM_DrawTextBaseline(benchmark::State &state)
         for (const auto &[piece, prepared] : pieces) {
             painter.setFont(prepared.font);
             painter.setPen(prepared.color);
-            painter.drawText(QPoint(piece->x, piece->y + prepared.ascent), piece->text);
+            painter.drawText(QPoint(piece->rect.x(), piece->rect.y() + prepared.ascent),
+                             piece->text);
         }
         painter.end();
         benchmark::DoNotOptimize(picture.constBits());
@@ -74,6 +78,20 @@ static void BM_RenderPass(benchmark::State &state)
     }
 }
 BENCHMARK(BM_RenderPass)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The pass as the editor and the command-line tool run it now: measuring and writing down the
+// drawing operations, no pixels.
+static void BM_LayoutPass(benchmark::State &state)
+{
+    CreditsDocument document;
+    fillTypicalCredits(document, int(state.range(0)));
+    const FontSet fonts;
+    CreditsPicture picture;
+    picture.render(document, fonts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(picture.render(document, fonts));
+}
+BENCHMARK(BM_LayoutPass)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
 
 static void BM_IndexWalk(benchmark::State &state)
 {

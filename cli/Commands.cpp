@@ -12,15 +12,14 @@
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
 #include "export/PictureCommands.h"
+#include "export/PngWriter.h"
 #include "fonts/FontFile.h"
 #include "fonts/FontSet.h"
 #include "game/CreditsInstaller.h"
 #include "game/GameDatabase.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,30 +67,34 @@ void fonts(const Invocation &invocation, QIODevice &out)
 void layout(const Invocation &invocation, QIODevice &out)
 {
     const RenderedCredits rendered = renderInput(invocation);
+    const PictureLayout &layout = rendered.picture.layout();
     QJsonArray pieces;
-    for (const TracingCanvas::Piece &piece : rendered.pieces) {
-        pieces.append(QJsonObject{{QStringLiteral("text"), piece.text},
-                                  {QStringLiteral("x"), piece.x},
-                                  {QStringLiteral("y"), piece.y},
-                                  {QStringLiteral("width"), piece.width},
-                                  {QStringLiteral("height"), piece.height}});
+    for (const DrawOperation &operation : layout.operations()) {
+        if (operation.kind != DrawOperation::Kind::Text)
+            continue;
+        const QRect &cell = operation.rect;
+        pieces.append(QJsonObject{
+            {QStringLiteral("text"), operation.text},
+            {QStringLiteral("x"), cell.x()},
+            {QStringLiteral("y"), cell.y()},
+            {QStringLiteral("width"), cell.width()},
+            {QStringLiteral("height"), cell.height()},
+            {QStringLiteral("font"),
+             fontToJson(layout.fonts()[std::size_t(operation.fontIndex)])}});
     }
     const QJsonObject trace{
         {QStringLiteral("pieces"), pieces},
-        {QStringLiteral("usedHeight"), rendered.usedHeight},
+        {QStringLiteral("usedHeight"), layout.usedHeight()},
         {QStringLiteral("messages"), QJsonArray::fromStringList(rendered.messages)}};
     out.write(QJsonDocument(trace).toJson(QJsonDocument::Indented));
 }
 
 void render(const Invocation &invocation, QIODevice &)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(usedBlocks(renderInput(invocation))))
-        throw AbspannwerkError(QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: %1")
-                                   .arg(writer.errorString()));
+    RenderedCredits rendered = renderInput(invocation);
+    CreditsPicture &picture = rendered.picture;
+    const QByteArray png = PngWriter::toBytes(
+        picture.layout().colours(), blockCount(picture.usedHeight()), picture.blockSource());
     FileAccess::saveBytes(invocation.output, png, [&invocation](int errnoValue) {
         throw EFCreateError(QFileInfo(invocation.output).absoluteFilePath(),
                             FileErrors::reasonForErrno(errnoValue));
@@ -100,19 +103,20 @@ void render(const Invocation &invocation, QIODevice &)
 
 void exportBlocks(const Invocation &invocation, QIODevice &out)
 {
-    const RenderedCredits rendered = renderInput(invocation);
+    RenderedCredits rendered = renderInput(invocation);
+    CreditsPicture &picture = rendered.picture;
     if (invocation.block) {
-        BmpWriter::save(pictureBlock(rendered.picture, *invocation.block), invocation.output);
+        BmpWriter::save(picture.block(*invocation.block), invocation.output);
         return;
     }
     // A folder that cannot be made shows up as the creation error of its first file.
     QDir().mkpath(invocation.output);
     const QString name = QFileInfo(invocation.input).completeBaseName();
     const QDir folder(invocation.output);
-    for (int block = 1; block <= blockCount(rendered.usedHeight); ++block) {
+    for (int block = 1; block <= blockCount(picture.usedHeight()); ++block) {
         const QString fileName =
             folder.filePath(blockPictureName(name, block) + BmpWriter::kExtension);
-        BmpWriter::save(pictureBlock(rendered.picture, block), fileName);
+        BmpWriter::save(picture.block(block), fileName);
         out.write(QFile::encodeName(fileName) + '\n');
     }
 }
@@ -122,13 +126,13 @@ void pictureCommandList(const Invocation &invocation, QIODevice &out)
     const RenderedCredits rendered = renderInput(invocation);
     const QString base = invocation.base.isEmpty() ? QFileInfo(invocation.input).completeBaseName()
                                                    : invocation.base;
-    const QStringList names = blockPictureNames(base, blockCount(rendered.usedHeight));
+    const QStringList names = blockPictureNames(base, blockCount(rendered.picture.usedHeight()));
     out.write(formatCommandList(pictureCommands(names)).toUtf8());
 }
 
 void install(const Invocation &invocation, QIODevice &out)
 {
-    const RenderedCredits rendered = renderInput(invocation);
+    RenderedCredits rendered = renderInput(invocation);
     CreditsInstallation installation;
     installation.gameFolder = invocation.gameFolder;
     if (!invocation.eventName.isEmpty())
@@ -136,9 +140,9 @@ void install(const Invocation &invocation, QIODevice &out)
     installation.pictureBase = invocation.base.isEmpty()
                                    ? QFileInfo(invocation.input).completeBaseName()
                                    : invocation.base;
-    installation.blockCount = blockCount(rendered.usedHeight);
-    const InstallationResult result = CreditsInstaller::install(
-        installation, [&rendered](int block) { return pictureBlock(rendered.picture, block); });
+    installation.blockCount = blockCount(rendered.picture.usedHeight());
+    const InstallationResult result =
+        CreditsInstaller::install(installation, rendered.picture.blockSource());
     const QJsonObject report{
         {QStringLiteral("engine"), gameEngineName(result.engine)},
         {QStringLiteral("event"), QJsonObject{{QStringLiteral("id"), result.eventId},

@@ -1,23 +1,18 @@
 #pragma once
 
-#include "render/TracingCanvas.h"
+#include "render/CreditsPicture.h"
 
-#include <QImage>
 #include <QStringList>
 
 class CreditsDocument;
 class FontSet;
 
-// One render pass on a real picture, as the editor's preview runs it.
+// One render pass as the editor's preview runs it: the picture's layout, with its blocks drawn
+// from it as they are asked for.
 struct RenderedCredits {
-    QImage picture;
-    int usedHeight = 0;
-    QList<TracingCanvas::Piece> pieces;
+    CreditsPicture picture;
     // Every message the pass showed, in order.
     QStringList messages;
 };
 
 RenderedCredits renderCredits(const CreditsDocument &document, const FontSet &fonts);
-
-// The picture from the top to the end of the last block the used height touches.
-QImage usedBlocks(const RenderedCredits &rendered);

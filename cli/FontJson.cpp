@@ -20,6 +20,8 @@ QString pitchName(FontPitch pitch)
     return QStringLiteral("default");
 }
 
+} // namespace
+
 QJsonObject fontToJson(const CreditsFont &font)
 {
     return QJsonObject{
@@ -34,8 +36,6 @@ QJsonObject fontToJson(const CreditsFont &font)
         {QStringLiteral("pitch"), pitchName(font.pitch)},
     };
 }
-
-} // namespace
 
 QByteArray fontSetToJson(const FontSet &fonts)
 {

@@ -186,23 +186,6 @@ TEST(BmpWriterTest, FileThatCannotBeCreated)
     EXPECT_FALSE(QFileInfo::exists(missingFolder));
 }
 
-TEST(BlocksTest, BlockCoversItsFourHundredRows)
-{
-    QImage picture(300, 1000, QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        picture.scanLine(y)[0] = uchar(y % 256);
-    const QImage second = pictureBlock(picture, 2);
-    ASSERT_EQ(second.size(), QSize(300, 400));
-    EXPECT_EQ(second.pixel(0, 0), picture.pixel(0, 400));
-    EXPECT_EQ(second.pixel(0, 399), picture.pixel(0, 799));
-
-    // Block 3 reaches past the picture's 1000 rows; block 4 lies wholly outside.
-    const QImage third = pictureBlock(picture, 3);
-    EXPECT_EQ(third.pixel(0, 199), picture.pixel(0, 999));
-    EXPECT_EQ(third.pixel(0, 200), qRgb(0, 0, 0));
-    EXPECT_EQ(pictureBlock(picture, 4).pixel(0, 0), qRgb(0, 0, 0));
-}
-
 TEST(BlocksTest, BlocksTouchedByTheUsedHeight)
 {
     const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {400, 1}, {401, 2}, {800, 2}, {10001, 26}};

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kBlockHeight = PictureLayout::kBlockHeight;
+constexpr int kBlockHeight = RenderPass::kBlockHeight;
 
 // Sections only: section k (from 0) stands at row 150 + 80 k.
 void addSections(CreditsDocument &document, int count)
@@ -122,17 +122,17 @@ struct ComparedPictures {
     {
         c.build(document, fonts);
         oracle = freshRender(document, fonts);
-        usedHeight = picture.render(document, fonts);
+        picture.render(document, fonts);
     }
 
     CreditsDocument document;
     FontSet fonts;
     QImage oracle;
     CreditsPicture picture;
-    int usedHeight = 0;
 };
 
-// The first block in 0 to the picture's end plus two whose pixels differ; 0 reaches past it.
+// The first block, from 0 to two past the picture's end, whose pixels differ from the
+// oracle's; -1 when none does.
 int firstDifferentBlock(CreditsPicture &picture, const QImage &oracle)
 {
     const int blocks = oracle.height() / kBlockHeight;
@@ -168,6 +168,23 @@ void drawAll(CreditsPicture &picture)
 }
 
 } // namespace
+
+TEST(PictureOracle, BlockCoversItsFourHundredRows)
+{
+    QImage picture(300, 1000, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        picture.scanLine(y)[0] = uchar(y % 256);
+    const QImage second = pictureBlock(picture, 2);
+    ASSERT_EQ(second.size(), QSize(300, 400));
+    EXPECT_EQ(second.pixel(0, 0), picture.pixel(0, 400));
+    EXPECT_EQ(second.pixel(0, 399), picture.pixel(0, 799));
+
+    // Block 3 reaches past the picture's 1000 rows; block 4 lies wholly outside.
+    const QImage third = pictureBlock(picture, 3);
+    EXPECT_EQ(third.pixel(0, 199), picture.pixel(0, 999));
+    EXPECT_EQ(third.pixel(0, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(pictureBlock(picture, 4).pixel(0, 0), qRgb(0, 0, 0));
+}
 
 TEST(CreditsPicture, EveryBlockHasThePixelsOfTheWholePicture)
 {

@@ -121,7 +121,8 @@ TEST(ScrollSimulation, HandsOverBetweenBlocksWithoutAGap)
         ASSERT_LE(lower.top(), upper.top() + 400) << "gap at frame " << simulation.frame();
         // Only where the upper block still reaches into the screen does it matter.
         if (upper.top() + 400 > 0 && lower.top() < ScrollSimulation::kScreenHeight) {
-            const QImage screen = simulation.screen(blocks);
+            const QImage screen = simulation.screen(
+                [&blocks](int block) { return blocks.at(std::size_t(block - 1)); });
             const int row = std::clamp(upper.top() + 399, 0, ScrollSimulation::kScreenHeight - 1);
             ASSERT_NE(screen.pixel(160, row) & 0xffffff, 0u) << "frame " << simulation.frame();
         }
@@ -142,7 +143,7 @@ TEST(ScrollSimulation, BlackPixelsAreTransparentAndHigherPicturesOnTop)
         {PictureCommand::Kind::Show, 1, 1, QStringLiteral("a"), 160, 120, 0, false},
     };
     ScrollSimulation simulation(commands);
-    const QImage screen = simulation.screen({red, holed});
+    const QImage screen = simulation.screen([&](int block) { return block == 1 ? red : holed; });
     EXPECT_EQ(screen.pixel(100, 100), qRgb(0, 0, 255)); // picture 2 above picture 1
     EXPECT_EQ(screen.pixel(20, 100), qRgb(255, 0, 0));  // through picture 2's black column
     EXPECT_EQ(screen.pixel(5, 100), qRgb(0, 0, 0));     // left of both blocks

@@ -1,8 +1,8 @@
 #include "render/QImageCanvas.h"
 #include "RenderTestSupport.h"
 #include "fonts/FontSet.h"
+#include "render/LayoutCanvas.h"
 #include "render/RenderPass.h"
-#include "render/TracingCanvas.h"
 
 #include <QSet>
 
@@ -19,12 +19,15 @@ struct RenderedPicture {
 RenderedPicture render(CreditsDocument &document, const FontSet &fonts = FontSet())
 {
     QImageCanvas canvas(300, 10000);
-    TracingCanvas tracing(canvas);
-    RenderPass pass(document, fonts, tracing);
-    const int usedHeight = *pass.render();
+    const int usedHeight = *RenderPass(document, fonts, canvas).render();
+    LayoutCanvas layoutCanvas;
+    RenderPass(document, fonts, layoutCanvas).render();
+    const PictureLayout layout = layoutCanvas.takeLayout(usedHeight);
     QList<QRect> boxes;
-    for (const TracingCanvas::Piece &piece : tracing.pieces())
-        boxes.append({piece.x, piece.y, piece.width, piece.height});
+    for (const DrawOperation &operation : layout.operations()) {
+        if (operation.kind == DrawOperation::Kind::Text)
+            boxes.append(operation.rect);
+    }
     return {canvas.image(), boxes, usedHeight};
 }
 
@@ -154,4 +157,36 @@ TEST(QImageCanvas, LongCreditsReachTheGrownPicture)
             drawn = (picture.image.pixel(x, y) & 0xffffff) != 0;
     }
     EXPECT_TRUE(drawn) << "the last section below row 10000 is missing";
+}
+
+TEST(QImageCanvas, WindowHoldsExactlyTheRowsOfTheWholePicture)
+{
+    // Text across the picture's end is cut there; rows the picture gives up come back black
+    // when it grows again. A window onto any rows must drop and keep exactly the same pixels.
+    const auto draw = [](QImageCanvas &canvas) {
+        const FontSet fonts;
+        canvas.setBrushClear();
+        canvas.assignFont(fonts.sectionFont());
+        canvas.drawText(10, 385, QStringLiteral("Über gjpq"));
+        canvas.setPictureHeight(800);
+        canvas.drawText(10, 590, QStringLiteral("Ägypten"));
+        canvas.setPen(Qt::white, PenStyle::Solid);
+        canvas.drawRectangle(0, 300, 300, 700);
+        canvas.setPictureHeight(650);
+        canvas.setPictureHeight(800);
+        canvas.setBrushColor(Qt::blue);
+        canvas.drawText(100, 700, QStringLiteral("Neu"));
+    };
+    QImageCanvas whole(300, 400);
+    draw(whole);
+    ASSERT_EQ(whole.image().height(), 800);
+    for (const int top : {0, 200, 390, 500}) {
+        SCOPED_TRACE(top);
+        QImage black(300, 300, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        QImageCanvas window(black, top, 400);
+        draw(window);
+        EXPECT_EQ(window.pictureHeight(), 800);
+        EXPECT_EQ(window.image(), whole.image().copy(0, top, 300, 300));
+    }
 }

@@ -6,7 +6,6 @@
 #include "editor/HandlerGuard.h"
 #include "editor/PreviewPicture.h"
 #include "editor/UserDialogs.h"
-#include "render/RenderPass.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,8 +15,7 @@
 #include <QScrollArea>
 
 MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_windows(windows), m_dialogs(dialogs),
-      m_canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight)
+    : QWidget(parent), m_windows(windows), m_dialogs(dialogs)
 {
     createControls();
     connectDocument();
@@ -145,10 +143,8 @@ void MainWindow::render()
     // Once closing, the font settings window may be gone already.
     if (m_closing)
         return;
-    RenderPass pass(m_document, m_windows.fontSettingsWindow()->fonts(), m_canvas);
-    if (const std::optional<int> usedHeight = pass.render())
-        setScrollRange(*usedHeight);
-    for (qsizetype error = 0; error < pass.scriptErrors().size(); ++error)
+    setScrollRange(m_picture.render(m_document, m_windows.fontSettingsWindow()->fonts()));
+    for (qsizetype error = 0; error < m_picture.scriptErrors().size(); ++error)
         m_dialogs.showMessage(this, kScriptErrorMessage);
     showPicture();
     emit previewRendered();
@@ -163,5 +159,5 @@ void MainWindow::setScrollRange(int usedHeight)
 
 void MainWindow::showPicture()
 {
-    m_preview->showPicture(&m_canvas.image());
+    m_preview->showPicture(&m_picture);
 }

@@ -4,7 +4,7 @@
 #include "editor/CreditsTreeHandlers.h"
 #include "editor/CreditsTreeModel.h"
 #include "editor/ModificationTracker.h"
-#include "render/QImageCanvas.h"
+#include "render/PicturePreview.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,7 +35,7 @@ public:
 
     CreditsDocument &document() { return m_document; }
     // The preview picture as last drawn, with the block frame if one is drawn.
-    const QImage &picture() { return m_canvas.image(); }
+    PicturePreview &picture() { return m_picture; }
     // Rows of the picture the preview scrolls over: the used height of the last render pass.
     int scrollRange() const { return m_scrollRange; }
 
@@ -129,7 +129,7 @@ private:
     CreditsDocument m_document;
     CreditsTreeModel m_model{m_document};
     ModificationTracker m_modification{m_document};
-    QImageCanvas m_canvas;
+    PicturePreview m_picture;
     int m_scrollRange = 0;
     // The base name of the credits file last saved or loaded: the pictures' default name.
     QString m_creditsBaseName = QStringLiteral("credits");

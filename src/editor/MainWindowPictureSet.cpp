@@ -41,7 +41,7 @@ void MainWindow::exportAllBlocks()
     if (!existing.isEmpty() &&
         !m_dialogs.confirm(this, PictureSetExport::replaceQuestion(existing)))
         return;
-    PictureSetExport::write(this, m_canvas.image(), files);
+    PictureSetExport::write(this, m_picture.picture().blockSource(), files);
     if (m_dialogs.confirm(this, exportedQuestion(int(files.size()), *folder)))
         showCommandList(names);
 }
@@ -54,10 +54,7 @@ void MainWindow::showRpgMakerCommands()
 void MainWindow::playCredits()
 {
     const int count = renderedBlockCount();
-    std::vector<QImage> blocks;
-    for (int block = 1; block <= count; ++block)
-        blocks.push_back(pictureBlock(m_canvas.image(), block));
-    ScrollPreviewWindow window(std::move(blocks), this);
+    ScrollPreviewWindow window(m_picture.picture().blockSource(), count, this);
     window.exec();
 }
 

@@ -9,12 +9,10 @@
 
 void MainWindow::chooseBlockAt(int y)
 {
-    // The pass wipes the old frame and leaves the brush clear, so the frame does not fill.
+    // The pass wipes the old frame.
     render();
     m_selectedBlock = y / kBlockHeight + 1;
-    const int top = (m_selectedBlock - 1) * kBlockHeight;
-    m_canvas.setPen(Qt::white, PenStyle::Dash);
-    m_canvas.drawRectangle(0, top, kBlockWidth, top + kBlockHeight);
+    m_picture.frameBlock(m_selectedBlock);
     showPicture();
 }
 
@@ -24,6 +22,6 @@ void MainWindow::exportSelectedBlock()
     // no block is chosen and the window gets a black block.
     render();
     PictureExportWindow &exportWindow = *m_windows.pictureExportWindow();
-    exportWindow.setPicture(pictureBlock(m_canvas.image(), m_selectedBlock));
+    exportWindow.setPicture(m_picture.block(m_selectedBlock));
     exportWindow.exec();
 }

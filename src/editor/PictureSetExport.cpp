@@ -1,6 +1,5 @@
 #include "editor/PictureSetExport.h"
 
-#include "export/Blocks.h"
 #include "export/BmpWriter.h"
 
 #include <QDir>
@@ -46,7 +45,7 @@ QString replaceQuestion(const QStringList &existing)
         .arg(folder, names.join(QStringLiteral(", ")));
 }
 
-void write(QWidget *parent, const QImage &picture, const QStringList &files)
+void write(QWidget *parent, const BlockSource &blocks, const QStringList &files)
 {
     // No cancel button: a set cut short would not match the command list.
     QProgressDialog progress(QStringLiteral("Pictures werden exportiert..."), QString(), 0,
@@ -56,7 +55,7 @@ void write(QWidget *parent, const QImage &picture, const QStringList &files)
     progress.setMinimumDuration(kProgressDelayMs);
     for (int block = 1; block <= files.size(); ++block) {
         progress.setValue(block - 1);
-        BmpWriter::save(pictureBlock(picture, block), files[block - 1]);
+        BmpWriter::save(blocks(block), files[block - 1]);
     }
     progress.setValue(int(files.size()));
 }

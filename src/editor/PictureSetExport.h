@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "render/BlockSource.h"
+
 #include <QStringList>
 
 class QWidget;
@@ -14,9 +15,9 @@ QStringList fileNames(const QString &folder, const QStringList &pictureNames);
 QStringList existingFiles(const QStringList &files);
 // The question before existing is replaced.
 QString replaceQuestion(const QStringList &existing);
-// Writes block n of picture to files[n - 1], with a progress dialog over parent when it takes
+// Writes block n from blocks to files[n - 1], with a progress dialog over parent when it takes
 // long. The first file that cannot be written ends the run with its EFCreateError; the files
 // before it stay written.
-void write(QWidget *parent, const QImage &picture, const QStringList &files);
+void write(QWidget *parent, const BlockSource &blocks, const QStringList &files);
 
 } // namespace PictureSetExport

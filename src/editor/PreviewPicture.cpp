@@ -1,6 +1,7 @@
 #include "editor/PreviewPicture.h"
 
-#include <QImage>
+#include "render/PicturePreview.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,7 +11,7 @@ PreviewPicture::PreviewPicture(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PreviewPicture::showPicture(const QImage *picture)
+void PreviewPicture::showPicture(PicturePreview *picture)
 {
     m_picture = picture;
     update();
@@ -22,9 +23,10 @@ void PreviewPicture::paintEvent(QPaintEvent *event)
     // One picture pixel per logical pixel; a high-DPI screen scales without smoothing, so the
     // unsmoothed text stays crisp.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.fillRect(event->rect(), Qt::black);
     if (m_picture)
-        painter.drawImage(event->rect(), *m_picture, event->rect());
+        m_picture->paint(painter, event->rect());
+    else
+        painter.fillRect(event->rect(), Qt::black);
 }
 
 void PreviewPicture::mousePressEvent(QMouseEvent *event)

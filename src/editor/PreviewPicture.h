@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-class QImage;
+class PicturePreview;
 
 // The preview of the credits picture: shows the credits picture pixel for pixel from its top-left
-// corner and reports presses with their row in the picture.
+// corner, painting only the blocks in view, and reports presses with their row in the picture.
 class PreviewPicture : public QWidget {
     Q_OBJECT
 
@@ -13,8 +13,8 @@ public:
     explicit PreviewPicture(QWidget *parent = nullptr);
 
     // Shows picture, which stays owned by the caller and must outlive this widget or the next
-    // call. Nothing is copied: the picture is redrawn in place by every render pass.
-    void showPicture(const QImage *picture);
+    // call, and repaints it.
+    void showPicture(PicturePreview *picture);
 
 signals:
     // Any mouse button; y counts from the picture's top.
@@ -27,5 +27,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    const QImage *m_picture = nullptr;
+    PicturePreview *m_picture = nullptr;
 };

@@ -23,10 +23,10 @@ constexpr QSize kScreenSize(ScrollSimulation::kScreenWidth *kScale,
 constexpr int kTickMs = 15;
 constexpr int kSpeeds[] = {1, 2, 4};
 
-std::vector<PictureCommand> commandsFor(std::size_t blocks)
+std::vector<PictureCommand> commandsFor(int blocks)
 {
     // The commands need names, the simulation only the block numbers.
-    return pictureCommands(blockPictureNames(QStringLiteral("credits"), int(blocks)));
+    return pictureCommands(blockPictureNames(QStringLiteral("credits"), blocks));
 }
 
 QString playingTime(int frame)
@@ -37,8 +37,8 @@ QString playingTime(int frame)
 
 } // namespace
 
-ScrollPreviewWindow::ScrollPreviewWindow(std::vector<QImage> blocks, QWidget *parent)
-    : QDialog(parent), m_blocks(std::move(blocks)), m_simulation(commandsFor(m_blocks.size()))
+ScrollPreviewWindow::ScrollPreviewWindow(BlockSource blocks, int blockCount, QWidget *parent)
+    : QDialog(parent), m_blocks(std::move(blocks)), m_simulation(commandsFor(blockCount))
 {
     setObjectName(QStringLiteral("scrollPreviewWindow"));
     setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Abspann"));

@@ -4,10 +4,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTimer>
-
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -21,8 +18,9 @@ class ScrollPreviewWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // blocks holds the 300 x 400 pictures in the order they are shown.
-    explicit ScrollPreviewWindow(std::vector<QImage> blocks, QWidget *parent = nullptr);
+    // blocks gives the 300 x 400 pictures 1 to blockCount, in the order they are shown; it is
+    // asked for the blocks of each frame drawn, so it must outlive the window.
+    ScrollPreviewWindow(BlockSource blocks, int blockCount, QWidget *parent = nullptr);
 
     int frame() const { return m_simulation.frame(); }
     bool isPlaying() const { return m_timer.isActive(); }
@@ -45,7 +43,7 @@ private:
     void showFrame();
     int speed() const;
 
-    std::vector<QImage> m_blocks;
+    BlockSource m_blocks;
     ScrollSimulation m_simulation;
     QTimer m_timer;
     QElapsedTimer m_clock;

@@ -1,19 +1,5 @@
 #include "export/Blocks.h"
 
-QImage pictureBlock(const QImage &picture, int block)
-{
-    const qint64 top = qint64(block - 1) * kBlockHeight;
-    if (block < 1 || top >= picture.height()) {
-        QImage black(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
-        black.fill(Qt::black);
-        return black;
-    }
-    // copy() fills whatever lies outside the picture with zeros, which is black once the
-    // alpha channel is dropped.
-    return picture.copy(QRect(0, int(top), kBlockWidth, kBlockHeight))
-        .convertToFormat(QImage::Format_RGB32);
-}
-
 int blockCount(int usedHeight)
 {
     if (usedHeight <= 0)

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QImage>
+#include "render/RenderPass.h"
+
 #include <QStringList>
 
 // The credits picture is exported in blocks of 300 x 400 pixels; block n (from 1) covers the
 // rows (n - 1) * 400 to n * 400 - 1.
-constexpr int kBlockWidth = 300;
-constexpr int kBlockHeight = 400;
+constexpr int kBlockWidth = RenderPass::kPictureWidth;
+constexpr int kBlockHeight = RenderPass::kBlockHeight;
 
-// Block number block of picture; rows outside the picture are black.
-QImage pictureBlock(const QImage &picture, int block);
 // Number of blocks that the rows 0 to usedHeight - 1 touch.
 int blockCount(int usedHeight);
 

@@ -100,16 +100,15 @@ void ScrollSimulation::movePictures()
     }
 }
 
-QImage ScrollSimulation::screen(const std::vector<QImage> &blocks) const
+QImage ScrollSimulation::screen(const BlockSource &blocks) const
 {
     QImage screen(kScreenWidth, kScreenHeight, QImage::Format_RGB32);
     screen.fill(Qt::black);
     QPainter painter(&screen);
     for (const auto &[number, picture] : m_pictures) { // ascending: higher numbers on top
-        if (picture.block < 1 || picture.block > int(blocks.size()))
-            continue;
-        painter.drawImage(picture.left(), picture.top(),
-                          transparentBlack(blocks[std::size_t(picture.block - 1)]));
+        const QImage block = blocks(picture.block);
+        if (!block.isNull())
+            painter.drawImage(picture.left(), picture.top(), transparentBlack(block));
     }
     return screen;
 }

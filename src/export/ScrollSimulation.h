@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/PictureCommands.h"
+#include "render/BlockSource.h"
 
 #include <QImage>
 
@@ -42,9 +43,10 @@ public:
     // The pictures shown, by picture number.
     const std::map<int, Picture> &pictures() const { return m_pictures; }
 
-    // The screen at the current frame: black, with the blocks (1-based in blocks) drawn in
-    // picture-number order and their black (palette index 0) pixels left transparent.
-    QImage screen(const std::vector<QImage> &blocks) const;
+    // The screen at the current frame: black, with the blocks shown taken from blocks and
+    // drawn in picture-number order, their black (palette index 0) pixels left transparent.
+    // A block the source has no image for is not drawn.
+    QImage screen(const BlockSource &blocks) const;
 
 private:
     void restart();

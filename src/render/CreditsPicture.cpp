@@ -11,7 +11,7 @@ namespace {
 
 QImage blackBlock()
 {
-    QImage black(PictureLayout::kBlockWidth, PictureLayout::kBlockHeight, QImage::Format_RGB32);
+    QImage black(RenderPass::kPictureWidth, RenderPass::kBlockHeight, QImage::Format_RGB32);
     black.fill(Qt::black);
     return black;
 }
@@ -53,7 +53,7 @@ QImage CreditsPicture::block(int block)
 
 QImage CreditsPicture::drawBlock(int block)
 {
-    const int top = (block - 1) * PictureLayout::kBlockHeight;
+    const int top = (block - 1) * RenderPass::kBlockHeight;
     QImageCanvas canvas(blackBlock(), top, m_layout.pictureHeight(), m_fonts);
     m_layout.drawBlock(block, canvas);
     const QImage &image = canvas.image();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/BlockSource.h"
 #include "render/PictureLayout.h"
 #include "render/ScriptPrefix.h"
 
@@ -13,9 +14,6 @@
 class CreditsDocument;
 class FontSet;
 class PreparedFonts;
-
-// Gives block number block (from 1) of a picture as a 300 x 400 image.
-using BlockSource = std::function<QImage(int block)>;
 
 // The credits picture of the last render pass: its layout, and its 300 x 400 blocks, each drawn
 // from just the operations that reach it when it is first asked for and kept for later. A pass

@@ -24,6 +24,24 @@ PictureLayout::PictureLayout(std::vector<DrawOperation> operations, std::vector<
     indexBlocks();
 }
 
+QList<QRgb> PictureLayout::colours() const
+{
+    QList<QRgb> colours = {qRgb(0, 0, 0)};
+    const auto add = [&colours](const QColor &colour) {
+        if (!colours.contains(colour.rgb()))
+            colours.append(colour.rgb());
+    };
+    for (const CreditsFont &font : m_fonts)
+        add(font.color);
+    for (const DrawOperation &operation : m_operations) {
+        if (operation.kind == DrawOperation::Kind::Rectangle)
+            add(operation.pen);
+        if (operation.fill)
+            add(*operation.fill);
+    }
+    return colours;
+}
+
 std::pair<int, int> PictureLayout::reach(const DrawOperation &operation) const
 {
     // A glyph may stand out of its cell, above an accent's cap or below a descender; half a
@@ -45,8 +63,8 @@ void PictureLayout::indexBlocks()
             const auto [first, last] = reach(m_operations[std::size_t(index)]);
             if (first > last)
                 continue;
-            const int lastBlock = std::min(blocks, last / kBlockHeight + 1);
-            for (int block = first / kBlockHeight + 1; block <= lastBlock; ++block)
+            const int lastBlock = std::min(blocks, last / RenderPass::kBlockHeight + 1);
+            for (int block = first / RenderPass::kBlockHeight + 1; block <= lastBlock; ++block)
                 visit(block, index);
         }
     };
@@ -73,9 +91,9 @@ quint64 PictureLayout::fingerprint(int block) const
 {
     // What a block shows depends on its operations relative to its top, and on where the
     // picture ended for each of them, as far as that lies within the block.
-    const int top = (block - 1) * kBlockHeight;
+    const int top = (block - 1) * RenderPass::kBlockHeight;
     const auto rowsWithin = [top](int pictureHeight) {
-        return std::clamp(pictureHeight - top, 0, kBlockHeight);
+        return std::clamp(pictureHeight - top, 0, RenderPass::kBlockHeight);
     };
     size_t hash = qHashMulti(0, block < 1 || block > blockCount(), rowsWithin(m_pictureHeight));
     for (const int index : operationsIn(block)) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "render/Canvas.h"
+#include "render/RenderPass.h"
 
+#include <QList>
 #include <QRect>
+#include <QRgb>
 
 #include <optional>
 #include <span>
@@ -34,9 +37,6 @@ struct DrawOperation {
 // operations reach which 300 x 400 block (numbered from 1), so a block is drawn from just those.
 class PictureLayout {
 public:
-    static constexpr int kBlockWidth = 300;
-    static constexpr int kBlockHeight = 400;
-
     PictureLayout() = default;
     PictureLayout(std::vector<DrawOperation> operations, std::vector<CreditsFont> fonts,
                   int usedHeight, int pictureHeight);
@@ -46,7 +46,11 @@ public:
     int usedHeight() const { return m_usedHeight; }
     // Always whole blocks; every block below is black.
     int pictureHeight() const { return m_pictureHeight; }
-    int blockCount() const { return m_pictureHeight / kBlockHeight; }
+    int blockCount() const { return m_pictureHeight / RenderPass::kBlockHeight; }
+
+    // Every colour the picture's pixels can have, black first: text is drawn without
+    // smoothing, so a pixel is black or the colour of a font, pen or fill.
+    QList<QRgb> colours() const;
 
     // The operations whose pixels may fall into block, by index, in drawing order.
     std::span<const int> operationsIn(int block) const;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kBlockHeight = PictureLayout::kBlockHeight;
+constexpr int kBlockHeight = RenderPass::kBlockHeight;
 
 int blockTop(int block)
 {
@@ -45,7 +45,7 @@ QImage PicturePreview::shownBlock(int block)
         QImageCanvas canvas(m_picture.block(block), top, pictureHeight());
         canvas.setBrushClear();
         canvas.setPen(Qt::white, PenStyle::Dash);
-        canvas.drawRectangle(0, top, PictureLayout::kBlockWidth, top + kBlockHeight);
+        canvas.drawRectangle(0, top, RenderPass::kPictureWidth, top + kBlockHeight);
         m_framedImage = canvas.image();
     }
     return m_framedImage;
@@ -58,7 +58,7 @@ void PicturePreview::paint(QPainter &painter, const QRect &area)
     const int last = std::min(m_picture.layout().blockCount(), area.bottom() / kBlockHeight + 1);
     for (int block = first; block <= last; ++block) {
         const QRect rows =
-            area & QRect(0, blockTop(block), PictureLayout::kBlockWidth, kBlockHeight);
+            area & QRect(0, blockTop(block), RenderPass::kPictureWidth, kBlockHeight);
         if (!rows.isEmpty())
             painter.drawImage(rows, shownBlock(block), rows.translated(0, -blockTop(block)));
     }

@@ -15,7 +15,9 @@ class PreparedFonts;
 // so that every pixel is black or exactly one of the font and pen colours. It holds either the
 // whole picture, which grows and shrinks with the picture height, or a window onto some of its
 // rows, such as one block: the window keeps its size, and what the whole picture would not
-// hold is dropped from it too, so that a window gets exactly the pixels of those rows.
+// hold is dropped from it too, so that a window gets exactly the pixels of those rows. One
+// exception: the toolkit starts a dash pattern anew where an image's edge cuts a dashed line,
+// so a dashed outline is the same only where the window holds all of it, as the block frame.
 class QImageCanvas : public Canvas {
 public:
     // The whole picture, width x height, black.

@@ -129,7 +129,7 @@ void CreditsFileButtonsTest::load()
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("A")))));
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("C")))));
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
     QCOMPARE(editor.dialogs.errors, QStringList());
 }
@@ -203,7 +203,7 @@ void CreditsFileButtonsTest::openFileGivenAtStart()
     QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), QStringLiteral("Vom Desktop"));
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
     QVERIFY(editor.dialogs.fileDialogs.isEmpty());
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 

@@ -113,7 +113,7 @@ void DragDropTest::drag()
         const CreditsNode *section = editor.document.topLevelNode(row);
         QVERIFY(!section->hasChildren() || editor.tree.isExpanded(model->indexOf(section)));
     }
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 

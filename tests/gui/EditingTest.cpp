@@ -181,7 +181,7 @@ void EditingTest::buttons()
     QCOMPARE(editor.renders.count(), renders);
     QCOMPARE(editor.tree.selectedNode(), selectedNode);
     QVERIFY(sectionsWithEntriesExpanded(editor));
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
@@ -290,7 +290,7 @@ void EditingTest::deleteKey()
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     QCOMPARE(editor.renders.count(), renders);
     // Also with one node left, when the key handler does not render, the preview is current.
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
@@ -317,7 +317,7 @@ void EditingTest::keyInListRendersUnlessOneNode()
     QTest::keyClick(&editor.tree, Qt::Key_Shift);
 
     QCOMPARE(editor.renders.count(), frameStays ? 0 : 1);
-    QCOMPARE(frameLines(editor.mainWindow.picture()),
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())),
              (frameStays ? QList<int>{0, 399} : QList<int>{}));
 }
 
@@ -365,7 +365,7 @@ void EditingTest::inPlaceEditing()
 
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 }
 
@@ -412,7 +412,7 @@ void EditingTest::titleKeystrokeRenders()
         edit == "title1Edit" ? editor.document.title1() : editor.document.title2();
     QCOMPARE(documentTitle, after);
     QCOMPARE(editor.renders.count(), 1);
-    QCOMPARE(editor.mainWindow.picture(),
+    QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
 
     title->selectAll();

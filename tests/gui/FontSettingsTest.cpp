@@ -713,7 +713,7 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
     FontSettingsWindow &window = *editor.windows.fontSettingsWindow();
     const CreditsFont chosen = greenFont(-40);
     window.setChooseFont([&](QWidget *, const CreditsFont &) { return std::optional(chosen); });
-    const QImage before = editor.mainWindow.picture();
+    const QImage before = shownPicture(editor.mainWindow.picture());
     editor.renders.clear();
 
     const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
@@ -738,9 +738,9 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
     QCOMPARE(editor.renders.size(), renders);
     QCOMPARE(window.fonts().title1Font() == chosen, kept);
     if (renders)
-        QCOMPARE(editor.mainWindow.picture(), freshRender(editor.document, window.fonts()));
+        QCOMPARE(shownPicture(editor.mainWindow.picture()), freshRender(editor.document, window.fonts()));
     else
-        QCOMPARE(editor.mainWindow.picture(), before);
+        QCOMPARE(shownPicture(editor.mainWindow.picture()), before);
 }
 
 QTEST_MAIN(FontSettingsTest)

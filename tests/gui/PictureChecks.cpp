@@ -1,15 +1,16 @@
 #include "PictureChecks.h"
 
-#include "document/CreditsDocument.h"
-#include "render/QImageCanvas.h"
+#include "render/PicturePreview.h"
 #include "render/RenderPass.h"
 
-QImage freshRender(const CreditsDocument &document, const FontSet &fonts)
+#include <QPainter>
+
+QImage shownPicture(PicturePreview &preview)
 {
-    QImageCanvas canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight);
-    RenderPass pass(document, fonts, canvas);
-    pass.render();
-    return canvas.image().copy();
+    QImage picture(RenderPass::kPictureWidth, preview.pictureHeight(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    preview.paint(painter, picture.rect());
+    return picture;
 }
 
 QList<int> frameLines(const QImage &picture)

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "PictureOracle.h"
+
 #include <QImage>
 #include <QList>
 
-class CreditsDocument;
-class FontSet;
+class PicturePreview;
 
-// The picture a fresh render pass draws for a document with the same content as document.
-QImage freshRender(const CreditsDocument &document, const FontSet &fonts);
+// The picture as the preview shows it, painted block by block as its widget paints the rows in
+// view, from the top to the end of the picture's last block.
+QImage shownPicture(PicturePreview &preview);
 // Rows of picture that are mostly white: the top and bottom lines of a drawn block frame.
 QList<int> frameLines(const QImage &picture);
 // True when every pixel of picture is black.

@@ -106,8 +106,8 @@ void PreviewTest::pressChoosesAndFramesBlock()
 
     QCOMPARE(editor.mainWindow.selectedBlock(), block);
     const int top = (block - 1) * kBlockHeight;
-    QCOMPARE(frameLines(editor.mainWindow.picture()), (QList<int>{top, top + kBlockHeight - 1}));
-    const QImage picture = editor.mainWindow.picture();
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), (QList<int>{top, top + kBlockHeight - 1}));
+    const QImage picture = shownPicture(editor.mainWindow.picture());
     QCOMPARE(picture.pixel(0, top + 1), qRgb(255, 255, 255));
     QCOMPARE(picture.pixel(kBlockWidth - 1, top + 1), qRgb(255, 255, 255));
 }
@@ -122,7 +122,7 @@ void PreviewTest::secondPressMovesTheFrame()
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 10));
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 450));
 
-    QCOMPARE(frameLines(editor.mainWindow.picture()), (QList<int>{400, 799}));
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), (QList<int>{400, 799}));
 }
 
 void PreviewTest::rightClickChoosesBlockThenOpensMenu()
@@ -138,7 +138,7 @@ void PreviewTest::rightClickChoosesBlockThenOpensMenu()
     // The press comes first, then the platform's context menu request.
     QTest::mousePress(image, Qt::RightButton, {}, press);
     QCOMPARE(editor.mainWindow.selectedBlock(), 2);
-    QCOMPARE(frameLines(editor.mainWindow.picture()), (QList<int>{400, 799}));
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), (QList<int>{400, 799}));
     QContextMenuEvent request(QContextMenuEvent::Mouse, press, image->mapToGlobal(press));
     QApplication::sendEvent(image, &request);
 
@@ -155,7 +155,7 @@ void PreviewTest::editRemovesFrameKeepsBlock()
 
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Neu"));
 
-    QCOMPARE(frameLines(editor.mainWindow.picture()), QList<int>());
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), QList<int>());
     QCOMPARE(editor.mainWindow.selectedBlock(), 2);
 }
 
@@ -168,7 +168,7 @@ void PreviewTest::previewShowsThePicture()
 
     const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    QCOMPARE(shown, editor.mainWindow.picture().copy(image->rect()));
+    QCOMPARE(shown, shownPicture(editor.mainWindow.picture()).copy(image->rect()));
 }
 
 void PreviewTest::exportWritesChosenBlockWithoutFrame_data()
@@ -209,7 +209,7 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
     QCOMPARE(writtenPicture(fileName), expected);
     QCOMPARE(editor.dialogs.errors, QStringList());
     // The second press of a double click frames the block again after the export.
-    QCOMPARE(frameLines(editor.mainWindow.picture()),
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())),
              (doubleClick ? QList<int>{400, 799} : QList<int>{}));
 }
 

@@ -17,21 +17,17 @@ constexpr int kTotalFrames = 4 * 14 * 60;
 
 // Block n is filled with a colour of its own and has a white line across its top row, so
 // that every visible block and its position can be told from the screen.
-std::vector<QImage> numberedBlocks()
+QImage numberedBlock(int n)
 {
-    std::vector<QImage> blocks;
-    for (int n = 1; n <= kBlocks; ++n) {
-        QImage block(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
-        block.fill(qRgb(40 * n, 0, 0));
-        for (int x = 0; x < kBlockWidth; ++x)
-            block.setPixel(x, 0, qRgb(255, 255, 255));
-        blocks.push_back(block);
-    }
-    return blocks;
+    QImage block(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
+    block.fill(qRgb(40 * n, 0, 0));
+    for (int x = 0; x < kBlockWidth; ++x)
+        block.setPixel(x, 0, qRgb(255, 255, 255));
+    return block;
 }
 
 struct PreviewWindow {
-    PreviewWindow() : window(numberedBlocks())
+    PreviewWindow() : window(numberedBlock, kBlocks)
     {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))

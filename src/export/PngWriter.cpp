@@ -1,0 +1,148 @@
+#include "export/PngWriter.h"
+
+#include "core/Errors.h"
+#include "export/Blocks.h"
+
+#include <QHash>
+
+#include <png.h>
+
+#include <csetjmp>
+#include <vector>
+
+namespace {
+
+constexpr int kMaxPaletteEntries = 256;
+
+[[noreturn]] void fail(const QString &reason)
+{
+    throw AbspannwerkError(QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: %1").arg(reason));
+}
+
+// One PNG being written into memory through libpng. libpng reports an error by jumping back
+// to where its call was made; each call therefore runs in a frame of its own with nothing to
+// clean up, and the error continues from there as an exception.
+class PngStream {
+public:
+    PngStream()
+        : m_png(png_create_write_struct(PNG_LIBPNG_VER_STRING, this, reportError, ignoreWarning))
+    {
+        m_info = m_png ? png_create_info_struct(m_png) : nullptr;
+        if (!m_info)
+            fail(QStringLiteral("zu wenig Speicher"));
+        png_set_write_fn(m_png, &m_bytes, appendBytes, nullptr);
+    }
+    ~PngStream() { png_destroy_write_struct(&m_png, &m_info); }
+    PngStream(const PngStream &) = delete;
+    PngStream &operator=(const PngStream &) = delete;
+
+    template <typename Call> void call(Call libpngCall)
+    {
+        if (setjmp(png_jmpbuf(m_png)) == 0) {
+            libpngCall(m_png, m_info);
+            return;
+        }
+        fail(m_error);
+    }
+
+    QByteArray takeBytes() { return std::move(m_bytes); }
+
+private:
+    static void reportError(png_structp png, png_const_charp message)
+    {
+        static_cast<PngStream *>(png_get_error_ptr(png))->m_error = QString::fromUtf8(message);
+        png_longjmp(png, 1);
+    }
+    static void ignoreWarning(png_structp, png_const_charp) {}
+    static void appendBytes(png_structp png, png_bytep data, size_t length)
+    {
+        static_cast<QByteArray *>(png_get_io_ptr(png))
+            ->append(reinterpret_cast<const char *>(data), qsizetype(length));
+    }
+
+    png_structp m_png;
+    png_infop m_info = nullptr;
+    QByteArray m_bytes;
+    QString m_error;
+};
+
+// Palette indexes by colour, the last match tried first: runs of one colour are the rule.
+class ColourIndex {
+public:
+    explicit ColourIndex(const QList<QRgb> &palette)
+    {
+        for (qsizetype i = 0; i < palette.size(); ++i)
+            m_indexes.insert(palette[i] & RGB_MASK, png_byte(i));
+    }
+
+    png_byte indexOf(QRgb pixel)
+    {
+        pixel &= RGB_MASK;
+        if (pixel == m_lastColour)
+            return m_lastIndex;
+        const auto found = m_indexes.constFind(pixel);
+        if (found == m_indexes.cend())
+            fail(QStringLiteral("die Farbe #%1 fehlt in der Palette")
+                     .arg(pixel, 6, 16, QLatin1Char('0')));
+        m_lastColour = pixel;
+        m_lastIndex = *found;
+        return m_lastIndex;
+    }
+
+private:
+    QHash<QRgb, png_byte> m_indexes;
+    QRgb m_lastColour = 0xffffffff;
+    png_byte m_lastIndex = 0;
+};
+
+std::vector<png_color> pngPalette(const QList<QRgb> &palette)
+{
+    std::vector<png_color> entries;
+    for (const QRgb colour : palette)
+        entries.push_back({png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))});
+    return entries;
+}
+
+} // namespace
+
+namespace PngWriter {
+
+QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks)
+{
+    if (palette.isEmpty() || palette.size() > kMaxPaletteEntries)
+        fail(QStringLiteral("%1 Farben passen in keine Palette").arg(palette.size()));
+    const std::vector<png_color> entries = pngPalette(palette);
+    PngStream png;
+    png.call([&](png_structp out, png_infop info) {
+        png_set_IHDR(out, info, kBlockWidth, png_uint_32(blockCount) * kBlockHeight, 8,
+                     PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(out, info, entries.data(), int(entries.size()));
+        // Filters do not help palette indexes; the rows are mostly long runs of black, which
+        // the fastest compression packs nearly as tight as the best.
+        png_set_filter(out, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(out, 1);
+        png_write_info(out, info);
+    });
+
+    ColourIndex colours(palette);
+    std::vector<png_byte> row(kBlockWidth);
+    for (int number = 1; number <= blockCount; ++number) {
+        const QImage block = blocks(number).convertToFormat(QImage::Format_RGB32);
+        if (block.size() != QSize(kBlockWidth, kBlockHeight))
+            fail(QStringLiteral("Block %1 ist nicht %2 x %3 Pixel groß")
+                     .arg(number)
+                     .arg(kBlockWidth)
+                     .arg(kBlockHeight));
+        for (int y = 0; y < kBlockHeight; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(block.constScanLine(y));
+            for (int x = 0; x < kBlockWidth; ++x)
+                row[std::size_t(x)] = colours.indexOf(line[x]);
+            png.call([&row](png_structp out, png_infop) { png_write_row(out, row.data()); });
+        }
+    }
+    png.call([](png_structp out, png_infop info) { png_write_end(out, info); });
+    return png.takeBytes();
+}
+
+} // namespace PngWriter
