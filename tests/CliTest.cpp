@@ -1,6 +1,9 @@
 #include "FileTestSupport.h"
+#include "PictureOracle.h"
 #include "cli/DocumentJson.h"
 #include "document/CreditsDocument.h"
+#include "document/CreditsFile.h"
+#include "fonts/FontFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -190,6 +193,12 @@ TEST(CliTest, LayoutTracesEveryPiece)
     EXPECT_EQ(title.value(QStringLiteral("y")).toInt(), 0);
     EXPECT_GT(title.value(QStringLiteral("width")).toInt(), 0);
     EXPECT_GT(title.value(QStringLiteral("height")).toInt(), 0);
+    const QJsonObject titleFont = title.value(QStringLiteral("font")).toObject();
+    EXPECT_EQ(titleFont.value(QStringLiteral("height")).toInt(), -27);
+    EXPECT_EQ(titleFont.value(QStringLiteral("colour")).toString(), QStringLiteral("#ff0000"));
+    const QJsonObject footerFont =
+        pieces.last().toObject().value(QStringLiteral("font")).toObject();
+    EXPECT_EQ(footerFont.value(QStringLiteral("size")).toInt(), 12);
     EXPECT_EQ(trace.value(QStringLiteral("messages")).toArray(),
               QJsonArray{QStringLiteral("Fehler im Script!")});
     EXPECT_GT(trace.value(QStringLiteral("usedHeight")).toInt(), 150);
@@ -211,6 +220,16 @@ TEST(CliTest, RenderAndExportTheExample)
     const QString png = dir.filePath(QStringLiteral("bild.png"));
     ASSERT_EQ(runCli(QStringList{QStringLiteral("render")} + input + QStringList{png}).exitCode, 0);
     EXPECT_EQ(QImage(png).size(), QSize(300, blocks * 400));
+    // An 8-bit palette picture, black first, with exactly the pixels of the whole picture.
+    CreditsDocument document;
+    CreditsFile::load(example("beispiel.rba"), document);
+    FontSet fonts;
+    FontFile::load(example("schriften.rbs"), fonts);
+    const QImage oracle = freshRender(document, fonts);
+    EXPECT_EQ(QImage(png).format(), QImage::Format_Indexed8);
+    EXPECT_EQ(QImage(png).colorTable().value(0), qRgb(0, 0, 0));
+    EXPECT_EQ(QImage(png).convertToFormat(QImage::Format_RGB32),
+              oracle.copy(0, 0, 300, blocks * 400));
 
     const QString folder = dir.filePath(QStringLiteral("bloecke"));
     const CliRun all = runCli(QStringList{QStringLiteral("export")} + input + QStringList{folder});

@@ -1,0 +1,85 @@
+#include "export/PngWriter.h"
+
+#include "core/Errors.h"
+#include "export/Blocks.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QList<QRgb> kPalette = {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0x87, 0xce, 0xfa)};
+
+// Block n: black, with a red row at its top and n light blue pixels in its last row.
+QImage numberedBlock(int n)
+{
+    QImage block(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
+    block.fill(Qt::black);
+    for (int x = 0; x < kBlockWidth; ++x)
+        block.setPixel(x, 0, kPalette[1]);
+    for (int x = 0; x < n; ++x)
+        block.setPixel(x, kBlockHeight - 1, kPalette[2]);
+    return block;
+}
+
+QImage decode(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    return reader.read();
+}
+
+} // namespace
+
+TEST(PngWriter, WritesTheBlocksStackedWithTheGivenPaletteExactly)
+{
+    const QImage png = decode(PngWriter::toBytes(kPalette, 3, numberedBlock));
+
+    ASSERT_EQ(png.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(png.colorTable(), kPalette);
+    ASSERT_EQ(png.size(), QSize(kBlockWidth, 3 * kBlockHeight));
+    for (int block = 1; block <= 3; ++block) {
+        SCOPED_TRACE(block);
+        const QImage rows = png.copy(0, (block - 1) * kBlockHeight, kBlockWidth, kBlockHeight);
+        EXPECT_EQ(rows.convertToFormat(QImage::Format_RGB32), numberedBlock(block));
+    }
+}
+
+TEST(PngWriter, RefusesWhatThePaletteCannotHold)
+{
+    QList<QRgb> tooMany;
+    for (int i = 0; i < 257; ++i)
+        tooMany.append(qRgb(i % 256, i / 256, 0));
+    const QImage green = [] {
+        QImage block = numberedBlock(1);
+        block.setPixel(5, 5, qRgb(0, 255, 0));
+        return block;
+    }();
+    const struct {
+        const char *name;
+        QList<QRgb> palette;
+        BlockSource blocks;
+        const char *message;
+    } cases[] = {
+        {"colour missing", kPalette, [&green](int) { return green; },
+         "Das Bild lässt sich nicht als PNG schreiben: die Farbe #00ff00 fehlt in der Palette"},
+        {"too many colours", tooMany, numberedBlock,
+         "Das Bild lässt sich nicht als PNG schreiben: 257 Farben passen in keine Palette"},
+        {"block of another size", kPalette,
+         [](int) { return QImage(300, 10, QImage::Format_RGB32); },
+         "Das Bild lässt sich nicht als PNG schreiben: Block 1 ist nicht 300 x 400 Pixel groß"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            PngWriter::toBytes(c.palette, 2, c.blocks);
+            ADD_FAILURE() << "no error";
+        } catch (const AbspannwerkError &error) {
+            EXPECT_EQ(error.message(), QString::fromUtf8(c.message));
+        }
+    }
+}
