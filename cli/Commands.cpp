@@ -73,14 +73,13 @@ void layout(const Invocation &invocation, QIODevice &out)
         if (operation.kind != DrawOperation::Kind::Text)
             continue;
         const QRect &cell = operation.rect;
-        pieces.append(QJsonObject{
-            {QStringLiteral("text"), operation.text},
-            {QStringLiteral("x"), cell.x()},
-            {QStringLiteral("y"), cell.y()},
-            {QStringLiteral("width"), cell.width()},
-            {QStringLiteral("height"), cell.height()},
-            {QStringLiteral("font"),
-             fontToJson(layout.fonts()[std::size_t(operation.fontIndex)])}});
+        pieces.append(QJsonObject{{QStringLiteral("text"), operation.text},
+                                  {QStringLiteral("x"), cell.x()},
+                                  {QStringLiteral("y"), cell.y()},
+                                  {QStringLiteral("width"), cell.width()},
+                                  {QStringLiteral("height"), cell.height()},
+                                  {QStringLiteral("font"),
+                                   fontToJson(layout.fonts()[std::size_t(operation.fontIndex)])}});
     }
     const QJsonObject trace{
         {QStringLiteral("pieces"), pieces},
@@ -94,7 +93,7 @@ void render(const Invocation &invocation, QIODevice &)
     RenderedCredits rendered = renderInput(invocation);
     CreditsPicture &picture = rendered.picture;
     const QByteArray png = PngWriter::toBytes(
-        picture.layout().colours(), blockCount(picture.usedHeight()), picture.blockSource());
+        picture.layout().colours(), blockCount(picture.usedHeight()), picture.singlePassSource());
     FileAccess::saveBytes(invocation.output, png, [&invocation](int errnoValue) {
         throw EFCreateError(QFileInfo(invocation.output).absoluteFilePath(),
                             FileErrors::reasonForErrno(errnoValue));
@@ -113,10 +112,11 @@ void exportBlocks(const Invocation &invocation, QIODevice &out)
     QDir().mkpath(invocation.output);
     const QString name = QFileInfo(invocation.input).completeBaseName();
     const QDir folder(invocation.output);
+    const BlockSource blocks = picture.singlePassSource();
     for (int block = 1; block <= blockCount(picture.usedHeight()); ++block) {
         const QString fileName =
             folder.filePath(blockPictureName(name, block) + BmpWriter::kExtension);
-        BmpWriter::save(picture.block(block), fileName);
+        BmpWriter::save(blocks(block), fileName);
         out.write(QFile::encodeName(fileName) + '\n');
     }
 }
@@ -142,7 +142,7 @@ void install(const Invocation &invocation, QIODevice &out)
                                    : invocation.base;
     installation.blockCount = blockCount(rendered.picture.usedHeight());
     const InstallationResult result =
-        CreditsInstaller::install(installation, rendered.picture.blockSource());
+        CreditsInstaller::install(installation, rendered.picture.singlePassSource());
     const QJsonObject report{
         {QStringLiteral("engine"), gameEngineName(result.engine)},
         {QStringLiteral("event"), QJsonObject{{QStringLiteral("id"), result.eventId},

@@ -325,10 +325,15 @@ TEST(CreditsPicture, LongCreditsNeverMakeAnImageOfTheWholePicture)
     const int usedHeight = picture.render(document, FontSet());
     ASSERT_GT(usedHeight, 300000);
 
-    // As an export walks them: every block once, each drawn into an image of its own size,
-    // and only a bounded number kept.
+    // As an export walks them, every block once, each drawn into an image of its own size and
+    // none kept; as the preview asks for them, only a bounded number kept.
+    const int blocks = picture.layout().blockCount();
+    const BlockSource walk = picture.singlePassSource();
+    for (int block = 1; block <= blocks; ++block)
+        EXPECT_EQ(walk(block).size(), QSize(300, 400));
+    EXPECT_EQ(picture.keptBlockCount(), 0);
     drawAll(picture);
     EXPECT_EQ(log.sizes, (std::set<std::pair<int, int>>{{300, 400}}));
-    EXPECT_EQ(int(log.blocks.size()), picture.layout().blockCount());
+    EXPECT_EQ(int(log.blocks.size()), 2 * blocks);
     EXPECT_LE(picture.keptBlockCount(), CreditsPicture::kKeptBlocks);
 }

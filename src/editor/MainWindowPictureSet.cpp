@@ -41,7 +41,7 @@ void MainWindow::exportAllBlocks()
     if (!existing.isEmpty() &&
         !m_dialogs.confirm(this, PictureSetExport::replaceQuestion(existing)))
         return;
-    PictureSetExport::write(this, m_picture.picture().blockSource(), files);
+    PictureSetExport::write(this, m_picture.picture().singlePassSource(), files);
     if (m_dialogs.confirm(this, exportedQuestion(int(files.size()), *folder)))
         showCommandList(names);
 }

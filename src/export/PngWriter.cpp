@@ -6,8 +6,11 @@
 #include <QHash>
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -16,7 +19,8 @@ constexpr int kMaxPaletteEntries = 256;
 
 [[noreturn]] void fail(const QString &reason)
 {
-    throw AbspannwerkError(QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: %1").arg(reason));
+    throw AbspannwerkError(
+        QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: %1").arg(reason));
 }
 
 // One PNG being written into memory through libpng. libpng reports an error by jumping back
@@ -95,11 +99,23 @@ private:
     png_byte m_lastIndex = 0;
 };
 
+// Whether a row of a block holds nothing but black, alpha aside.
+bool isBlack(const uchar *line)
+{
+    static const std::vector<QRgb> black(kBlockWidth, qRgb(0, 0, 0));
+    if (std::memcmp(line, black.data(), kBlockWidth * sizeof(QRgb)) == 0)
+        return true;
+    const auto *pixels = reinterpret_cast<const QRgb *>(line);
+    return std::all_of(pixels, pixels + kBlockWidth,
+                       [](QRgb pixel) { return (pixel & RGB_MASK) == 0; });
+}
+
 std::vector<png_color> pngPalette(const QList<QRgb> &palette)
 {
     std::vector<png_color> entries;
     for (const QRgb colour : palette)
-        entries.push_back({png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))});
+        entries.push_back(
+            {png_byte(qRed(colour)), png_byte(qGreen(colour)), png_byte(qBlue(colour))});
     return entries;
 }
 
@@ -122,11 +138,13 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
         // the fastest compression packs nearly as tight as the best.
         png_set_filter(out, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         png_set_compression_level(out, 1);
+        png_set_compression_strategy(out, Z_RLE);
         png_write_info(out, info);
     });
 
     ColourIndex colours(palette);
     std::vector<png_byte> row(kBlockWidth);
+    const std::vector<png_byte> blackRow(kBlockWidth, 0);
     for (int number = 1; number <= blockCount; ++number) {
         const QImage block = blocks(number).convertToFormat(QImage::Format_RGB32);
         if (block.size() != QSize(kBlockWidth, kBlockHeight))
@@ -135,10 +153,17 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
                      .arg(kBlockWidth)
                      .arg(kBlockHeight));
         for (int y = 0; y < kBlockHeight; ++y) {
-            const auto *line = reinterpret_cast<const QRgb *>(block.constScanLine(y));
-            for (int x = 0; x < kBlockWidth; ++x)
-                row[std::size_t(x)] = colours.indexOf(line[x]);
-            png.call([&row](png_structp out, png_infop) { png_write_row(out, row.data()); });
+            const png_byte *indexes = blackRow.data();
+            // Most rows of credits are black from edge to edge.
+            if (!isBlack(block.constScanLine(y))) {
+                const auto *line = reinterpret_cast<const QRgb *>(block.constScanLine(y));
+                for (int x = 0; x < kBlockWidth; ++x)
+                    row[std::size_t(x)] = colours.indexOf(line[x]);
+                indexes = row.data();
+            }
+            png.call([indexes](png_structp out, png_infop) {
+                png_write_row(out, const_cast<png_bytep>(indexes));
+            });
         }
     }
     png.call([](png_structp out, png_infop info) { png_write_end(out, info); });

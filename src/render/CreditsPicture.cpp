@@ -11,8 +11,11 @@ namespace {
 
 QImage blackBlock()
 {
-    QImage black(RenderPass::kPictureWidth, RenderPass::kBlockHeight, QImage::Format_RGB32);
-    black.fill(Qt::black);
+    static const QImage black = [] {
+        QImage image(RenderPass::kPictureWidth, RenderPass::kBlockHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        return image;
+    }();
     return black;
 }
 
@@ -33,49 +36,67 @@ int CreditsPicture::render(const CreditsDocument &document, const FontSet &fonts
     return usedHeight;
 }
 
-QImage CreditsPicture::block(int block)
+bool CreditsPicture::isInPicture(int block) const
 {
-    if (block < 1 || block > m_layout.blockCount()) {
-        static const QImage black = blackBlock();
-        return black;
-    }
-    const quint64 fingerprint = m_layout.fingerprint(block);
-    const auto kept = std::find_if(m_kept.begin(), m_kept.end(),
-                                   [block](const KeptBlock &k) { return k.block == block; });
-    if (kept != m_kept.end() && kept->fingerprint == fingerprint) {
-        kept->lastUse = ++m_uses;
-        return kept->image;
-    }
-    const QImage image = drawBlock(block);
-    keep(block, fingerprint, image);
-    return image;
+    return block >= 1 && block <= m_layout.blockCount();
 }
 
-QImage CreditsPicture::drawBlock(int block)
+QImage CreditsPicture::block(int block)
 {
+    if (!isInPicture(block))
+        return blackBlock();
+    const quint64 fingerprint = m_layout.fingerprint(block);
+    KeptBlock &slot = slotFor(block);
+    if (slot.block != block || slot.fingerprint != fingerprint || slot.image.isNull()) {
+        // The block is drawn into the memory of the one it replaces.
+        slot.image = drawBlock(block, std::move(slot.image));
+        slot.block = block;
+        slot.fingerprint = fingerprint;
+    }
+    slot.lastUse = ++m_uses;
+    return slot.image;
+}
+
+CreditsPicture::KeptBlock &CreditsPicture::slotFor(int block)
+{
+    const auto own = std::find_if(m_kept.begin(), m_kept.end(),
+                                  [block](const KeptBlock &k) { return k.block == block; });
+    if (own != m_kept.end())
+        return *own;
+    if (int(m_kept.size()) < kKeptBlocks)
+        return m_kept.emplace_back();
+    return *std::min_element(
+        m_kept.begin(), m_kept.end(),
+        [](const KeptBlock &a, const KeptBlock &b) { return a.lastUse < b.lastUse; });
+}
+
+QImage CreditsPicture::drawBlock(int block, QImage memory)
+{
+    // Memory nobody else holds any more is drawn over; a block still held stays as it is.
+    if (!memory.isDetached() ||
+        memory.size() != QSize(RenderPass::kPictureWidth, RenderPass::kBlockHeight))
+        memory = QImage(RenderPass::kPictureWidth, RenderPass::kBlockHeight, QImage::Format_RGB32);
+    memory.fill(Qt::black);
     const int top = (block - 1) * RenderPass::kBlockHeight;
-    QImageCanvas canvas(blackBlock(), top, m_layout.pictureHeight(), m_fonts);
+    QImageCanvas canvas(std::move(memory), top, m_layout.pictureHeight(), m_fonts);
     m_layout.drawBlock(block, canvas);
-    const QImage &image = canvas.image();
+    QImage image = canvas.image();
     if (m_rasterObserver)
         m_rasterObserver(block, image);
     return image;
 }
 
-void CreditsPicture::keep(int block, quint64 fingerprint, const QImage &image)
-{
-    auto slot = std::find_if(m_kept.begin(), m_kept.end(),
-                             [block](const KeptBlock &k) { return k.block == block; });
-    if (slot == m_kept.end() && int(m_kept.size()) < kKeptBlocks)
-        slot = m_kept.insert(m_kept.end(), KeptBlock());
-    else if (slot == m_kept.end())
-        slot = std::min_element(
-            m_kept.begin(), m_kept.end(),
-            [](const KeptBlock &a, const KeptBlock &b) { return a.lastUse < b.lastUse; });
-    *slot = {block, fingerprint, image, ++m_uses};
-}
-
 BlockSource CreditsPicture::blockSource()
 {
     return [this](int number) { return block(number); };
+}
+
+BlockSource CreditsPicture::singlePassSource()
+{
+    return [this, memory = QImage()](int number) mutable {
+        if (!isInPicture(number))
+            return blackBlock();
+        memory = drawBlock(number, std::move(memory));
+        return memory;
+    };
 }

@@ -40,6 +40,10 @@ public:
     QImage block(int block);
     // block() as a source for those who take blocks one by one; valid while this picture is.
     BlockSource blockSource();
+    // A source for going through the blocks once, as an export does: each block is drawn
+    // afresh, into the memory of the one before once that has been let go of, and not kept.
+    // Valid while this picture is.
+    BlockSource singlePassSource();
 
     // Sees every block drawn, with the image it was drawn into, before it is kept.
     using RasterObserver = std::function<void(int block, const QImage &raster)>;
@@ -54,8 +58,11 @@ private:
         quint64 lastUse = 0;
     };
 
-    QImage drawBlock(int block);
-    void keep(int block, quint64 fingerprint, const QImage &image);
+    bool isInPicture(int block) const;
+    // Where block is kept: its own place, a free one or the one used longest ago.
+    KeptBlock &slotFor(int block);
+    // Draws block into memory, or into new memory if memory is null or shared.
+    QImage drawBlock(int block, QImage memory);
 
     std::shared_ptr<PreparedFonts> m_fonts;
     PictureLayout m_layout;
