@@ -1,13 +1,11 @@
 #include "render/LayoutCanvas.h"
 
-#include "render/PreparedFonts.h"
 #include "render/RenderPass.h"
 
 #include <algorithm>
 
 LayoutCanvas::LayoutCanvas(std::shared_ptr<PreparedFonts> fonts)
-    : m_fonts(fonts ? std::move(fonts) : std::make_shared<PreparedFonts>()),
-      m_pictureHeight(RenderPass::kMinimumPictureHeight)
+    : m_font(std::move(fonts)), m_pictureHeight(RenderPass::kMinimumPictureHeight)
 {
 }
 
@@ -15,34 +13,23 @@ LayoutCanvas::~LayoutCanvas() = default;
 
 void LayoutCanvas::assignFont(const CreditsFont &font)
 {
-    if (font == m_font && m_current)
-        return;
-    m_font = font;
-    m_current = nullptr;
-    m_currentIndex.reset();
+    if (m_font.assign(font))
+        m_currentIndex.reset();
 }
 
 void LayoutCanvas::setFontSize(int points)
 {
-    CreditsFont font = m_font;
-    font.setSize(points);
-    assignFont(font);
-}
-
-PreparedFont &LayoutCanvas::prepared()
-{
-    if (!m_current)
-        m_current = &m_fonts->prepare(m_font);
-    return *m_current;
+    if (m_font.setSize(points))
+        m_currentIndex.reset();
 }
 
 int LayoutCanvas::fontIndex()
 {
     if (!m_currentIndex) {
-        const auto found = std::find(m_layoutFonts.begin(), m_layoutFonts.end(), m_font);
+        const auto found = std::find(m_layoutFonts.begin(), m_layoutFonts.end(), m_font.font());
         m_currentIndex = int(found - m_layoutFonts.begin());
         if (found == m_layoutFonts.end())
-            m_layoutFonts.push_back(m_font);
+            m_layoutFonts.push_back(m_font.font());
     }
     return *m_currentIndex;
 }
@@ -83,12 +70,12 @@ void LayoutCanvas::drawText(int x, int y, const QString &text)
 
 int LayoutCanvas::textWidth(const QString &text)
 {
-    return prepared().textWidth(text);
+    return m_font.prepared().textWidth(text);
 }
 
 int LayoutCanvas::textHeight(const QString &)
 {
-    return prepared().cellHeight();
+    return m_font.prepared().cellHeight();
 }
 
 PictureLayout LayoutCanvas::takeLayout(int usedHeight)

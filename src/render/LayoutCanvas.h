@@ -2,12 +2,10 @@
 
 #include "render/Canvas.h"
 #include "render/PictureLayout.h"
+#include "render/PreparedFonts.h"
 
 #include <memory>
 #include <optional>
-
-class PreparedFont;
-class PreparedFonts;
 
 // A canvas without pixels: it measures in the real fonts and writes down every text and
 // rectangle as a drawing operation, so a pass onto it costs the measuring alone and leaves
@@ -19,7 +17,7 @@ public:
 
     void assignFont(const CreditsFont &font) override;
     void setFontSize(int points) override;
-    const CreditsFont &font() const override { return m_font; }
+    const CreditsFont &font() const override { return m_font.font(); }
 
     void setPen(const QColor &color, PenStyle style) override;
     void setBrushColor(const QColor &color) override { m_brush = color; }
@@ -38,12 +36,10 @@ public:
     PictureLayout takeLayout(int usedHeight);
 
 private:
-    PreparedFont &prepared();
     int fontIndex();
 
-    std::shared_ptr<PreparedFonts> m_fonts;
-    CreditsFont m_font;
-    PreparedFont *m_current = nullptr;
+    CanvasFont m_font;
+    // The canvas font's place in m_layoutFonts, once it is known.
     std::optional<int> m_currentIndex;
     QColor m_pen;
     PenStyle m_penStyle = PenStyle::Solid;

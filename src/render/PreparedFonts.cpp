@@ -23,6 +23,34 @@ int PreparedFont::textWidth(const QString &text)
     return width;
 }
 
+CanvasFont::CanvasFont(std::shared_ptr<PreparedFonts> fonts)
+    : m_fonts(fonts ? std::move(fonts) : std::make_shared<PreparedFonts>())
+{
+}
+
+bool CanvasFont::assign(const CreditsFont &font)
+{
+    if (font == m_font)
+        return false;
+    m_font = font;
+    m_prepared = nullptr;
+    return true;
+}
+
+bool CanvasFont::setSize(int points)
+{
+    CreditsFont font = m_font;
+    font.setSize(points);
+    return assign(font);
+}
+
+PreparedFont &CanvasFont::prepared()
+{
+    if (!m_prepared)
+        m_prepared = &m_fonts->prepare(m_font);
+    return *m_prepared;
+}
+
 PreparedFont &PreparedFonts::prepare(const CreditsFont &font)
 {
     for (const auto &candidate : m_fonts) {

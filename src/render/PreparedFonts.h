@@ -46,3 +46,21 @@ public:
 private:
     std::vector<std::unique_ptr<PreparedFont>> m_fonts;
 };
+
+// The font of a canvas that measures in real fonts: the font last assigned, prepared when it
+// is first measured or drawn in.
+class CanvasFont {
+public:
+    explicit CanvasFont(std::shared_ptr<PreparedFonts> fonts);
+
+    // Both return whether the font changed.
+    bool assign(const CreditsFont &font);
+    bool setSize(int points);
+    const CreditsFont &font() const { return m_font; }
+    PreparedFont &prepared();
+
+private:
+    std::shared_ptr<PreparedFonts> m_fonts;
+    CreditsFont m_font;
+    PreparedFont *m_prepared = nullptr;
+};

@@ -1,7 +1,5 @@
 #include "render/QImageCanvas.h"
 
-#include "render/PreparedFonts.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -10,16 +8,11 @@ namespace {
 // The dash of the original 1-pixel dashed pen: 18 pixels on, 6 off.
 const QList<qreal> kDashPattern = {18, 6};
 
-std::shared_ptr<PreparedFonts> orNewFonts(std::shared_ptr<PreparedFonts> fonts)
-{
-    return fonts ? std::move(fonts) : std::make_shared<PreparedFonts>();
-}
-
 } // namespace
 
 QImageCanvas::QImageCanvas(int width, int height, std::shared_ptr<PreparedFonts> fonts)
     : m_image(width, height, QImage::Format_RGB32), m_pictureHeight(height),
-      m_fonts(orNewFonts(std::move(fonts)))
+      m_font(std::move(fonts))
 {
     m_image.fill(Qt::black);
     m_pen.setWidth(0);
@@ -28,7 +21,7 @@ QImageCanvas::QImageCanvas(int width, int height, std::shared_ptr<PreparedFonts>
 QImageCanvas::QImageCanvas(QImage window, int top, int pictureHeight,
                            std::shared_ptr<PreparedFonts> fonts)
     : m_image(window.convertToFormat(QImage::Format_RGB32)), m_isWindow(true), m_top(top),
-      m_pictureHeight(pictureHeight), m_fonts(orNewFonts(std::move(fonts)))
+      m_pictureHeight(pictureHeight), m_font(std::move(fonts))
 {
     m_pen.setWidth(0);
 }
@@ -65,28 +58,6 @@ const QImage &QImageCanvas::image()
     return m_image;
 }
 
-void QImageCanvas::assignFont(const CreditsFont &font)
-{
-    if (font == m_font && m_current)
-        return;
-    m_font = font;
-    m_current = nullptr;
-}
-
-void QImageCanvas::setFontSize(int points)
-{
-    CreditsFont font = m_font;
-    font.setSize(points);
-    assignFont(font);
-}
-
-PreparedFont &QImageCanvas::prepared()
-{
-    if (!m_current)
-        m_current = &m_fonts->prepare(m_font);
-    return *m_current;
-}
-
 void QImageCanvas::setPen(const QColor &color, PenStyle style)
 {
     m_pen = QPen(color, 0, style == PenStyle::Dash ? Qt::CustomDashLine : Qt::SolidLine);
@@ -112,24 +83,24 @@ void QImageCanvas::drawText(int x, int y, const QString &text)
 {
     if (text.isEmpty() || rowsInPicture() == 0)
         return;
-    PreparedFont &font = prepared();
+    PreparedFont &font = m_font.prepared();
     QPainter &p = painter();
     p.setFont(font.qfont());
     const int top = y - m_top;
     if (m_brush)
         p.fillRect(QRect(x, top, font.textWidth(text), font.cellHeight()), *m_brush);
-    p.setPen(m_font.color);
+    p.setPen(font.font().color);
     p.drawText(QPoint(x, top + font.ascent()), text);
 }
 
 int QImageCanvas::textWidth(const QString &text)
 {
-    return prepared().textWidth(text);
+    return m_font.prepared().textWidth(text);
 }
 
 int QImageCanvas::textHeight(const QString &)
 {
-    return prepared().cellHeight();
+    return m_font.prepared().cellHeight();
 }
 
 void QImageCanvas::setPictureHeight(int rows)

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "render/Canvas.h"
+#include "render/PreparedFonts.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <memory>
 #include <optional>
-
-class PreparedFont;
-class PreparedFonts;
 
 // The canvas of the credits picture: a 32-bit QImage with text rasterised without smoothing,
 // so that every pixel is black or exactly one of the font and pen colours. It holds either the
@@ -28,9 +26,9 @@ public:
                  std::shared_ptr<PreparedFonts> fonts = nullptr);
     ~QImageCanvas() override;
 
-    void assignFont(const CreditsFont &font) override;
-    void setFontSize(int points) override;
-    const CreditsFont &font() const override { return m_font; }
+    void assignFont(const CreditsFont &font) override { m_font.assign(font); }
+    void setFontSize(int points) override { m_font.setSize(points); }
+    const CreditsFont &font() const override { return m_font.font(); }
 
     void setPen(const QColor &color, PenStyle style) override;
     void setBrushColor(const QColor &color) override { m_brush = color; }
@@ -52,17 +50,14 @@ private:
     int rowsInPicture() const;
     QPainter &painter();
     void endPainting();
-    PreparedFont &prepared();
 
     QImage m_image;
     bool m_isWindow = false;
     // The picture row the image starts at, and the picture's height.
     int m_top = 0;
     int m_pictureHeight = 0;
-    std::shared_ptr<PreparedFonts> m_fonts;
+    CanvasFont m_font;
     std::unique_ptr<QPainter> m_painter;
-    CreditsFont m_font;
-    PreparedFont *m_current = nullptr;
     QPen m_pen;
     std::optional<QColor> m_brush;
 };
