@@ -29,10 +29,9 @@ def font_key(font):
 def write_font_map(layout_file, map_file):
     """Finds the file of every face the trace uses, as the system's font matching does."""
     with open(layout_file, encoding="utf-8") as file:
-        pieces = json.load(file)["pieces"]
+        fonts = json.load(file)["fonts"]
     files = {}
-    for piece in pieces:
-        font = piece["font"]
+    for font in fonts:
         key = font_key(font)
         if key not in files:
             pattern = "%s:weight=%d:slant=%d" % (font["name"], 200 if font["bold"] else 80,
@@ -70,7 +69,7 @@ def render(layout_file, map_file, png_file):
     draw.fontmode = "1"  # no smoothing, as the credits picture is drawn
     faces = {}
     for piece in layout["pieces"]:
-        font = piece["font"]
+        font = layout["fonts"][piece["font"]]
         face = truetype(files, font, faces)
         baseline = piece["y"] + face.getmetrics()[0]
         draw.text((piece["x"], baseline), piece["text"], font=face, fill=font["colour"],

@@ -64,28 +64,43 @@ void fonts(const Invocation &invocation, QIODevice &out)
     out.write(fontSetToJson(fonts));
 }
 
+QByteArray compactJson(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray compactJson(const QJsonArray &array)
+{
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+// The trace is written piece by piece: long credits have hundreds of thousands of pieces, too
+// many to hold as one JSON document. Each piece names its font by its place in "fonts".
 void layout(const Invocation &invocation, QIODevice &out)
 {
     const RenderedCredits rendered = renderInput(invocation);
     const PictureLayout &layout = rendered.picture.layout();
-    QJsonArray pieces;
+    QJsonArray fonts;
+    for (const CreditsFont &font : layout.fonts())
+        fonts.append(fontToJson(font));
+    out.write("{\n    \"fonts\": " + compactJson(fonts) + ",\n    \"pieces\": [");
+    QByteArray separator = "\n        ";
     for (const DrawOperation &operation : layout.operations()) {
         if (operation.kind != DrawOperation::Kind::Text)
             continue;
         const QRect &cell = operation.rect;
-        pieces.append(QJsonObject{{QStringLiteral("text"), operation.text},
-                                  {QStringLiteral("x"), cell.x()},
-                                  {QStringLiteral("y"), cell.y()},
-                                  {QStringLiteral("width"), cell.width()},
-                                  {QStringLiteral("height"), cell.height()},
-                                  {QStringLiteral("font"),
-                                   fontToJson(layout.fonts()[std::size_t(operation.fontIndex)])}});
+        out.write(separator +
+                  compactJson(QJsonObject{{QStringLiteral("text"), operation.text},
+                                          {QStringLiteral("x"), cell.x()},
+                                          {QStringLiteral("y"), cell.y()},
+                                          {QStringLiteral("width"), cell.width()},
+                                          {QStringLiteral("height"), cell.height()},
+                                          {QStringLiteral("font"), operation.fontIndex}}));
+        separator = ",\n        ";
     }
-    const QJsonObject trace{
-        {QStringLiteral("pieces"), pieces},
-        {QStringLiteral("usedHeight"), layout.usedHeight()},
-        {QStringLiteral("messages"), QJsonArray::fromStringList(rendered.messages)}};
-    out.write(QJsonDocument(trace).toJson(QJsonDocument::Indented));
+    out.write("\n    ],\n    \"usedHeight\": " + QByteArray::number(layout.usedHeight()) +
+              ",\n    \"messages\": " + compactJson(QJsonArray::fromStringList(rendered.messages)) +
+              "\n}\n");
 }
 
 void render(const Invocation &invocation, QIODevice &)

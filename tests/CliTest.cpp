@@ -193,12 +193,13 @@ TEST(CliTest, LayoutTracesEveryPiece)
     EXPECT_EQ(title.value(QStringLiteral("y")).toInt(), 0);
     EXPECT_GT(title.value(QStringLiteral("width")).toInt(), 0);
     EXPECT_GT(title.value(QStringLiteral("height")).toInt(), 0);
-    const QJsonObject titleFont = title.value(QStringLiteral("font")).toObject();
-    EXPECT_EQ(titleFont.value(QStringLiteral("height")).toInt(), -27);
-    EXPECT_EQ(titleFont.value(QStringLiteral("colour")).toString(), QStringLiteral("#ff0000"));
-    const QJsonObject footerFont =
-        pieces.last().toObject().value(QStringLiteral("font")).toObject();
-    EXPECT_EQ(footerFont.value(QStringLiteral("size")).toInt(), 12);
+    const QJsonArray fonts = trace.value(QStringLiteral("fonts")).toArray();
+    const auto fontOf = [&fonts](const QJsonValue &piece) {
+        return fonts.at(piece.toObject().value(QStringLiteral("font")).toInt(-1)).toObject();
+    };
+    EXPECT_EQ(fontOf(title).value(QStringLiteral("height")).toInt(), -27);
+    EXPECT_EQ(fontOf(title).value(QStringLiteral("colour")).toString(), QStringLiteral("#ff0000"));
+    EXPECT_EQ(fontOf(pieces.last()).value(QStringLiteral("size")).toInt(), 12);
     EXPECT_EQ(trace.value(QStringLiteral("messages")).toArray(),
               QJsonArray{QStringLiteral("Fehler im Script!")});
     EXPECT_GT(trace.value(QStringLiteral("usedHeight")).toInt(), 150);
