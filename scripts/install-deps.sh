@@ -7,7 +7,8 @@ packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     fonts-liberation
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libpng-dev
+    libgtest-dev libgmock-dev libbenchmark-dev python3-pil hyperfine
     xvfb xauth imagemagick
     desktop-file-utils libxml2-utils appstream dpkg-dev file
 )
