@@ -134,21 +134,26 @@ void checkWriteAccess(const Plan &plan)
     }
 }
 
-std::vector<QImage> renderBlocks(int count, const CreditsInstaller::BlockSource &block)
+// Block number of the source, refused unless it has a block's size.
+QImage checkedBlock(int number, const CreditsInstaller::BlockSource &block)
 {
-    std::vector<QImage> images;
-    for (int number = 1; number <= count; ++number) {
-        QImage image = block(number);
-        if (image.size() != QSize(kBlockWidth, kBlockHeight))
-            throw AbspannwerkError(QStringLiteral("Block %1 ist %2 x %3 Pixel groß statt %4 x %5")
-                                       .arg(number)
-                                       .arg(image.width())
-                                       .arg(image.height())
-                                       .arg(kBlockWidth)
-                                       .arg(kBlockHeight));
-        images.push_back(std::move(image));
-    }
-    return images;
+    QImage image = block(number);
+    if (image.size() != QSize(kBlockWidth, kBlockHeight))
+        throw AbspannwerkError(QStringLiteral("Block %1 ist %2 x %3 Pixel groß statt %4 x %5")
+                                   .arg(number)
+                                   .arg(image.width())
+                                   .arg(image.height())
+                                   .arg(kBlockWidth)
+                                   .arg(kBlockHeight));
+    return image;
+}
+
+// Every block is drawn once to be checked before anything is written, and drawn again to be
+// written, so that long credits never have all their pictures in memory at once.
+void checkBlocks(int count, const CreditsInstaller::BlockSource &block)
+{
+    for (int number = 1; number <= count; ++number)
+        checkedBlock(number, block);
 }
 
 // Writes the copy under a name no file has yet and flushes it to the disk, so that it is there
@@ -207,12 +212,13 @@ InstallationResult install(const CreditsInstallation &installation, const BlockS
 {
     const Plan plan = makePlan(installation);
     checkWriteAccess(plan);
-    const std::vector<QImage> images = renderBlocks(installation.blockCount, block);
+    checkBlocks(installation.blockCount, block);
 
     plan.gameFolder.mkpath(plan.pictureFolder);
     const QStringList pictures = relativePicturePaths(plan);
     for (qsizetype index = 0; index < pictures.size(); ++index)
-        BmpWriter::save(images[std::size_t(index)], plan.gameFolder.filePath(pictures[index]));
+        BmpWriter::save(checkedBlock(int(index) + 1, block),
+                        plan.gameFolder.filePath(pictures[index]));
 
     const QString backup = writeBackup(plan.databaseFile, plan.database.bytes());
     writeDatabase(plan, backup);

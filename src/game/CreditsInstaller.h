@@ -41,7 +41,8 @@ struct InstallationResult {
 // page cannot hold or that is no file name, a database or folder without write access.
 namespace CreditsInstaller {
 
-// Renders block number block (from 1) as a 300 x 400 picture.
+// Renders block number block (from 1) as a 300 x 400 picture; asked for each block twice, to
+// check it before anything is written and to write it.
 using BlockSource = std::function<QImage(int block)>;
 
 InstallationCheck check(const CreditsInstallation &installation);
