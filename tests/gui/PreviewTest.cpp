@@ -72,6 +72,8 @@ private slots:
     void rightClickChoosesBlockThenOpensMenu();
     void editRemovesFrameKeepsBlock();
     void previewShowsThePicture();
+    void typingRedrawsOnlyTheChangedBlocksInView_data();
+    void typingRedrawsOnlyTheChangedBlocksInView();
     void exportWritesChosenBlockWithoutFrame_data();
     void exportWritesChosenBlockWithoutFrame();
     void exportBeforeAnyPressIsBlack();
@@ -106,7 +108,8 @@ void PreviewTest::pressChoosesAndFramesBlock()
 
     QCOMPARE(editor.mainWindow.selectedBlock(), block);
     const int top = (block - 1) * kBlockHeight;
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), (QList<int>{top, top + kBlockHeight - 1}));
+    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())),
+             (QList<int>{top, top + kBlockHeight - 1}));
     const QImage picture = shownPicture(editor.mainWindow.picture());
     QCOMPARE(picture.pixel(0, top + 1), qRgb(255, 255, 255));
     QCOMPARE(picture.pixel(kBlockWidth - 1, top + 1), qRgb(255, 255, 255));
@@ -169,6 +172,46 @@ void PreviewTest::previewShowsThePicture()
     const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(shown, shownPicture(editor.mainWindow.picture()).copy(image->rect()));
+}
+
+void PreviewTest::typingRedrawsOnlyTheChangedBlocksInView_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QList<int>>("redrawn");
+
+    // The first screenful shows blocks 1 and 2; the last section lies in block 5.
+    QTest::newRow("first title") << "title1Edit" << QList<int>{1};
+    QTest::newRow("last section, out of view") << "lastSection" << QList<int>{};
+}
+
+void PreviewTest::typingRedrawsOnlyTheChangedBlocksInView()
+{
+    QFETCH(QString, edit);
+    QFETCH(QList<int>, redrawn);
+
+    Editor editor;
+    fillLongCredits(editor.document);
+    editor.mainWindow.render();
+    // What the scroll area shows: the rows of the picture in view, painted as the screen is.
+    QWidget *view = editor.control<QScrollArea>("previewScrollArea")->viewport();
+    view->grab();
+    QList<int> drawn;
+    editor.mainWindow.picture().picture().setRasterObserver(
+        [&drawn](int block, const QImage &) { drawn << block; });
+
+    if (edit == QLatin1String("title1Edit")) {
+        QTest::keyClick(editor.control<QLineEdit>("title1Edit"), Qt::Key_X);
+    } else {
+        CreditsNode *last = editor.document.topLevelNode(editor.document.topLevelCount() - 1);
+        last->setText(last->text() + QLatin1Char('x'));
+        editor.mainWindow.render();
+    }
+    const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(drawn, redrawn);
+    const QImage oracle =
+        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
+    QCOMPARE(shown.copy(0, 0, 300, shown.height()), oracle.copy(0, 0, 300, shown.height()));
 }
 
 void PreviewTest::exportWritesChosenBlockWithoutFrame_data()
