@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -122,7 +123,7 @@ void MainWindow::renderBeforeRemoval()
 {
     // One removal notifies once per node it takes away. The first pass still shows the whole
     // list; further passes for the same removal would show nothing new, but would cost a pass
-    // per entry (a load clears every node) and repeat any "Fehler im Script!" box as often.
+    // per entry (a load clears every node).
     if (m_deletionRendered)
         return;
     m_deletionRendered = true;
@@ -148,10 +149,22 @@ void MainWindow::render()
     RenderPass pass(m_document, m_windows.fontSettingsWindow()->fonts(), m_canvas);
     if (const std::optional<int> usedHeight = pass.render())
         setScrollRange(*usedHeight);
-    for (qsizetype error = 0; error < pass.scriptErrors().size(); ++error)
-        m_dialogs.showMessage(this, kScriptErrorMessage);
+    showScriptErrors(pass.scriptErrors());
     showPicture();
     emit previewRendered();
+}
+
+void MainWindow::showScriptErrors(const QList<ScriptError> &errors)
+{
+    // No message box from inside a pass: a pass runs after every keystroke, and a box opened
+    // there can take the focus from the in-place editor whose key event is still being handled.
+    m_model.setScriptErrors(errors);
+    const qsizetype count = errors.size();
+    m_scriptErrorLine->setText(count == 0 ? QString()
+                               : count == 1
+                                   ? QStringLiteral("%1 (1 Stelle)").arg(kScriptErrorMessage)
+                                   : QStringLiteral("%1 (%2 Stellen)").arg(kScriptErrorMessage).arg(count));
+    m_scriptErrorLine->setVisible(count > 0);
 }
 
 void MainWindow::setScrollRange(int usedHeight)
