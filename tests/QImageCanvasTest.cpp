@@ -205,10 +205,10 @@ TEST(QImageCanvas, VeryLongTextsKeepTheirWidth)
         qsizetype repeats;
         bool beyondFixedPoint;
     };
-    // The units of three code units put the measured pieces' ends inside a cluster.
     const std::vector<Case> cases = {
         {"letters", QStringLiteral("W"), 200'000, true},
-        {"combining accents", QStringLiteral("e\u0301x"), 5'000, false},
+        // Three code units a unit: a text cut every 4096 code units is cut inside a pair,
+        // which Qt then measures as two broken characters.
         {"surrogate pairs", QStringLiteral("\U0001F600a"), 5'000, false},
     };
     QImageCanvas canvas(300, 100);

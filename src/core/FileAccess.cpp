@@ -42,7 +42,8 @@ std::unique_ptr<QFile> openForReading(const QString &fileName)
 
 void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFailure &createFailure)
 {
-    const QString shownName = fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+    const QString shownName =
+        fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
     QSaveFile file(fileName);
     // A shared project folder may be closed to the user while its files are open to them;
     // refusing to save there would lose the work, so the file is then written in place.

@@ -16,6 +16,18 @@
 #include <QScreen>
 #include <QScrollArea>
 
+namespace {
+
+// "Fehler im Script! (3 Stellen)": each unknown command is one place to correct.
+QString scriptErrorCount(qsizetype count)
+{
+    const QString places =
+        count == 1 ? QStringLiteral("1 Stelle") : QStringLiteral("%1 Stellen").arg(count);
+    return QStringLiteral("%1 (%2)").arg(kScriptErrorMessage, places);
+}
+
+} // namespace
+
 MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_windows(windows), m_dialogs(dialogs),
       m_canvas(RenderPass::kPictureWidth, RenderPass::kMinimumPictureHeight)
@@ -160,10 +172,7 @@ void MainWindow::showScriptErrors(const QList<ScriptError> &errors)
     // there can take the focus from the in-place editor whose key event is still being handled.
     m_model.setScriptErrors(errors);
     const qsizetype count = errors.size();
-    m_scriptErrorLine->setText(count == 0 ? QString()
-                               : count == 1
-                                   ? QStringLiteral("%1 (1 Stelle)").arg(kScriptErrorMessage)
-                                   : QStringLiteral("%1 (%2 Stellen)").arg(kScriptErrorMessage).arg(count));
+    m_scriptErrorLine->setText(count > 0 ? scriptErrorCount(count) : QString());
     m_scriptErrorLine->setVisible(count > 0);
 }
 

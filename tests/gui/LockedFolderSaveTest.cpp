@@ -18,10 +18,9 @@
 namespace {
 
 constexpr auto kOpenFolder = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                             QFileDevice::ExeOther;
-constexpr auto kLockedFolder = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                               QFileDevice::ReadOther | QFileDevice::ExeOther;
+                             QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
+constexpr auto kLockedFolder =
+    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther;
 constexpr auto kWritableFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                QFileDevice::ReadOther | QFileDevice::WriteOther;
 constexpr auto kReadOnlyFile = QFileDevice::ReadOwner | QFileDevice::ReadOther;

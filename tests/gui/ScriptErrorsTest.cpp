@@ -119,7 +119,9 @@ void ScriptErrorsTest::marksFollowEveryPass()
          },
          QStringList{grafikMark, benMark}, QStringLiteral("Fehler im Script! (3 Stellen)")},
         {"a title typed",
-         [](Editor &e) { QTest::keyClicks(e.control<QLineEdit>("title1Edit"), QStringLiteral("!")); },
+         [](Editor &e) {
+             QTest::keyClicks(e.control<QLineEdit>("title1Edit"), QStringLiteral("!"));
+         },
          QStringList{grafikMark, benMark}, QStringLiteral("Fehler im Script! (3 Stellen)")},
         {"one fixed through the dialog",
          [](Editor &e) {
