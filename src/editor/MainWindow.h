@@ -114,6 +114,8 @@ private:
     void exportAllBlocks();
     void showRpgMakerCommands();
     void playCredits();
+    // Writes the blocks and a common event that scrolls them into an RPG Maker game.
+    void installIntoGame();
     std::optional<QString> askPictureBaseName();
     // Renders, then counts the blocks the used height touches.
     int renderedBlockCount();

@@ -166,6 +166,8 @@ void MainWindow::createPreviewMenu()
     // Beyond the original: the whole set of blocks at once.
     addItem("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
             &MainWindow::exportAllBlocks);
+    addItem("installIntoGameAction", QStringLiteral("Ins Spiel schreiben..."),
+            &MainWindow::installIntoGame);
     addItem("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
             &MainWindow::showRpgMakerCommands);
     addItem("playCreditsAction", QStringLiteral("Abspann abspielen..."), &MainWindow::playCredits);
