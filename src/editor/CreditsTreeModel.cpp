@@ -151,11 +151,6 @@ void CreditsTreeModel::setScriptErrors(const QList<ScriptError> &errors)
     }
 }
 
-QStringList CreditsTreeModel::unknownCommands(const CreditsNode *node) const
-{
-    return m_unknownCommands.value(node);
-}
-
 void CreditsTreeModel::forgetMarks(const CreditsNode *parent, int first, int last)
 {
     // A removed node's address may come back for a new node before the next pass.

@@ -34,8 +34,6 @@ public:
     // Marks the nodes named by the errors of a render pass of the document as it is now, and
     // unmarks every other node.
     void setScriptErrors(const QList<ScriptError> &errors);
-    // The unknown commands of node as the last pass met them; empty when it has none.
-    QStringList unknownCommands(const CreditsNode *node) const;
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
