@@ -93,6 +93,27 @@ static void BM_LayoutPass(benchmark::State &state)
 }
 BENCHMARK(BM_LayoutPass)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000);
 
+// Measuring one long text, as a pass does once for each new text. Texts past 4096 characters
+// are measured in pieces so that Qt's fixed-point sums cannot overflow; the time per
+// character should stay the same from short texts to millions of characters.
+static void BM_MeasureLongText(benchmark::State &state)
+{
+    const QString unit = QStringLiteral("Jürgen als Grafik ");
+    const QString text = unit.repeated(state.range(0) / unit.size());
+    const FontSet fonts;
+    for (auto _ : state) {
+        QImageCanvas canvas(300, 1);
+        canvas.assignFont(fonts.entryFont());
+        benchmark::DoNotOptimize(canvas.textWidth(text));
+    }
+    state.SetItemsProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_MeasureLongText)
+    ->Arg(4000)
+    ->Arg(100'000)
+    ->Arg(5'000'000)
+    ->Unit(benchmark::kMillisecond);
+
 static void BM_IndexWalk(benchmark::State &state)
 {
     CreditsDocument document;

@@ -28,7 +28,8 @@ for file in \
     ./usr/share/metainfo/de.abspannwerk.Abspannwerk.metainfo.xml \
     ./usr/share/mime/packages/abspannwerk.xml \
     ./usr/share/icons/hicolor/scalable/apps/abspannwerk.svg \
-    ./usr/share/icons/hicolor/48x48/apps/abspannwerk.png; do
+    ./usr/share/icons/hicolor/48x48/apps/abspannwerk.png \
+    ./usr/share/doc/abspannwerk/copyright; do
     if ! echo "$contents" | grep -q " $file\$"; then
         echo "Datei fehlt im Paket: $file" >&2
         exit 1

@@ -13,7 +13,8 @@ set(expected
     share/applications/de.abspannwerk.Abspannwerk.desktop
     share/metainfo/de.abspannwerk.Abspannwerk.metainfo.xml
     share/mime/packages/abspannwerk.xml
-    share/icons/hicolor/scalable/apps/abspannwerk.svg)
+    share/icons/hicolor/scalable/apps/abspannwerk.svg
+    share/doc/abspannwerk/copyright)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/abspannwerk.png)
 endforeach()

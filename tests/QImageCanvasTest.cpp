@@ -190,3 +190,80 @@ TEST(QImageCanvas, WindowHoldsExactlyTheRowsOfTheWholePicture)
         EXPECT_EQ(window.image(), whole.image().copy(0, top, 300, 300));
     }
 }
+
+TEST(QImageCanvas, FontOfSizeZeroDrawsAtTheDefaultSizeNotInvisibly)
+{
+    // A font file can hold size 0; Windows drew that in its default size, never 1 pixel high.
+    CreditsFont zero = FontSet().entryFont();
+    zero.setSize(0);
+    ASSERT_EQ(zero.height, 0);
+    CreditsFont twelve = zero;
+    twelve.setSize(12);
+
+    QImageCanvas canvas(300, 100);
+    const QString text = QStringLiteral("Anna Berger");
+    canvas.assignFont(twelve);
+    const int defaultWidth = canvas.textWidth(text);
+    const int defaultHeight = canvas.textHeight(text);
+    canvas.assignFont(zero);
+    EXPECT_EQ(canvas.textWidth(text), defaultWidth);
+    EXPECT_EQ(canvas.textHeight(text), defaultHeight);
+
+    canvas.setBrushClear();
+    canvas.drawText(0, 0, text);
+    int inkedRows = 0;
+    for (int y = 0; y < 100; ++y) {
+        bool inked = false;
+        for (int x = 0; x < 300 && !inked; ++x)
+            inked = (canvas.image().pixel(x, y) & 0xffffff) != 0;
+        inkedRows += inked;
+    }
+    EXPECT_GE(inkedRows, 10);
+}
+
+// Qt measures text in 26.6 fixed point, which ends at this many pixels.
+constexpr qint64 kFixedPointLimit = qint64(1) << 25;
+
+FontSet withLargeEntryFont()
+{
+    FontSet fonts;
+    fonts.font(4).height = -200;
+    return fonts;
+}
+
+TEST(QImageCanvas, VeryLongTextsKeepTheirWidth)
+{
+    // Texts wider than Qt's fixed-point range once came back with a negative width.
+    struct Case {
+        const char *name;
+        QString unit;
+        qsizetype repeats;
+        bool beyondFixedPoint;
+    };
+    const std::vector<Case> cases = {
+        {"letters", QStringLiteral("W"), 200'000, true},
+        // Three code units a unit: a text cut every 4096 code units is cut inside a pair,
+        // which Qt then measures as two broken characters.
+        {"surrogate pairs", QStringLiteral("\U0001F600a"), 5'000, false},
+    };
+    QImageCanvas canvas(300, 100);
+    canvas.assignFont(withLargeEntryFont().entryFont());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 expected = qint64(canvas.textWidth(c.unit)) * c.repeats;
+        ASSERT_GT(expected, 0);
+        EXPECT_EQ(expected > kFixedPointLimit, c.beyondFixedPoint);
+        EXPECT_EQ(canvas.textWidth(c.unit.repeated(c.repeats)), expected);
+    }
+}
+
+TEST(QImageCanvas, VeryLongEntryIsRightAlignedLeftOfThePicture)
+{
+    CreditsDocument document;
+    document.addSection(QStringLiteral("Grafik"));
+    document.addChild(document.nodeAt(0), QString(200'000, QLatin1Char('W')));
+    const RenderedPicture picture = render(document, withLargeEntryFont());
+    const QRect entry = picture.boxes[3]; // after the two titles and the section
+    EXPECT_GT(entry.width(), kFixedPointLimit);
+    EXPECT_EQ(entry.x() + entry.width(), 300);
+}

@@ -10,6 +10,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
     QApplication::setApplicationName(QStringLiteral("Abspannwerk"));
 
     // Qt's own dialogs and standard buttons speak German like the rest of the program.

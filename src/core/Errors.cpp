@@ -7,6 +7,13 @@ AbspannwerkError::AbspannwerkError(QString message)
 
 EInOutError::EInOutError(int code) : AbspannwerkError(messageForCode(code)), m_code(code) {}
 
+EInOutError::EInOutError(int code, const QString &fileName)
+    : AbspannwerkError(QStringLiteral("Datei \"%1\" kann nicht gespeichert werden. %2")
+                           .arg(fileName, messageForCode(code))),
+      m_code(code)
+{
+}
+
 QString EInOutError::messageForCode(int code)
 {
     switch (code) {

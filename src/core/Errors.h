@@ -22,6 +22,9 @@ private:
 class EInOutError : public AbspannwerkError {
 public:
     explicit EInOutError(int code);
+    // A file that could not be saved: the message names it before the code's text, since
+    // the user saved it long after choosing the name, or from a folder of many.
+    EInOutError(int code, const QString &fileName);
     int code() const { return m_code; }
 
     static QString messageForCode(int code);

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FileErrors.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -41,7 +42,12 @@ std::unique_ptr<QFile> openForReading(const QString &fileName)
 
 void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFailure &createFailure)
 {
+    const QString shownName =
+        fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
     QSaveFile file(fileName);
+    // A shared project folder may be closed to the user while its files are open to them;
+    // refusing to save there would lose the work, so the file is then written in place.
+    file.setDirectWriteFallback(true);
     errno = 0;
     if (fileName.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         int error = fileName.isEmpty() ? ENOENT : errno;
@@ -50,12 +56,12 @@ void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFai
             error = EACCES;
         if (createFailure)
             createFailure(error);
-        throw EInOutError(FileErrors::codeForOpening(fileName, error));
+        throw EInOutError(FileErrors::codeForOpening(fileName, error), shownName);
     }
     // QSaveFile buffers the bytes and commits even when their late write fails, so the
     // buffer is flushed and checked first.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw EInOutError(FileErrors::codeForDevice(file.error(), errno));
+        throw EInOutError(FileErrors::codeForDevice(file.error(), errno), shownName);
 }
 
 } // namespace FileAccess

@@ -20,6 +20,8 @@ using CreateFailure = std::function<void(int errnoValue)>;
 
 // Writes bytes as the whole new content of fileName through a temporary file that replaces
 // the old file only once everything is written, so a failed save keeps the old file as it was.
+// Where no temporary file can be made beside it (a folder the user may not write to), an
+// existing writable file is overwritten directly instead. Failures name the file.
 void saveBytes(const QString &fileName, const QByteArray &bytes,
                const CreateFailure &createFailure = {});
 

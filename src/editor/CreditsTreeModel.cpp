@@ -2,6 +2,24 @@
 
 #include "document/CreditsDocument.h"
 
+#include <QApplication>
+#include <QColor>
+#include <QIcon>
+#include <QStyle>
+
+namespace {
+
+const QList<int> kMarkRoles = {Qt::ForegroundRole, Qt::DecorationRole, Qt::ToolTipRole};
+
+QString scriptErrorToolTip(const QStringList &commands)
+{
+    const QString label = commands.size() == 1 ? QStringLiteral("Unbekannter Befehl: ")
+                                               : QStringLiteral("Unbekannte Befehle: ");
+    return kScriptErrorMessage + QLatin1Char('\n') + label + commands.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 CreditsTreeModel::CreditsTreeModel(CreditsDocument &document, QObject *parent)
     : QAbstractItemModel(parent), m_document(document)
 {
@@ -17,6 +35,7 @@ void CreditsTreeModel::connectDocument()
     connect(&m_document, &CreditsDocument::nodesInserted, this, [this] { endInsertRows(); });
     connect(&m_document, &CreditsDocument::nodesAboutToBeRemoved, this,
             [this](CreditsNode *parent, int first, int last) {
+                forgetMarks(parent, first, last);
                 beginRemoveRows(indexOf(parent), first, last);
             });
     connect(&m_document, &CreditsDocument::nodesRemoved, this, [this] { endRemoveRows(); });
@@ -27,7 +46,10 @@ void CreditsTreeModel::connectDocument()
                               destinationRow);
             });
     connect(&m_document, &CreditsDocument::nodeMoved, this, [this] { endMoveRows(); });
-    connect(&m_document, &CreditsDocument::aboutToBeCleared, this, [this] { beginResetModel(); });
+    connect(&m_document, &CreditsDocument::aboutToBeCleared, this, [this] {
+        beginResetModel();
+        m_unknownCommands.clear();
+    });
     connect(&m_document, &CreditsDocument::cleared, this, [this] { endResetModel(); });
     connect(&m_document, &CreditsDocument::textChanged, this, [this](CreditsNode *node) {
         const QModelIndex changed = indexOf(node);
@@ -76,9 +98,69 @@ int CreditsTreeModel::columnCount(const QModelIndex &) const
 
 QVariant CreditsTreeModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    const CreditsNode *node = nodeAt(index);
+    if (!node)
         return {};
-    return nodeAt(index)->text();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return node->text();
+    case Qt::ForegroundRole:
+    case Qt::DecorationRole:
+    case Qt::ToolTipRole:
+        return scriptErrorMark(node, role);
+    default:
+        return {};
+    }
+}
+
+QVariant CreditsTreeModel::scriptErrorMark(const CreditsNode *node, int role) const
+{
+    const auto marked = m_unknownCommands.constFind(node);
+    if (marked == m_unknownCommands.cend())
+        return {};
+    switch (role) {
+    case Qt::ForegroundRole:
+        return QColor(Qt::red);
+    case Qt::DecorationRole:
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    default:
+        return scriptErrorToolTip(*marked);
+    }
+}
+
+void CreditsTreeModel::setScriptErrors(const QList<ScriptError> &errors)
+{
+    QHash<const CreditsNode *, QStringList> marks;
+    for (const ScriptError &error : errors)
+        marks[m_document.nodeAt(error.nodeIndex)].append(error.command);
+
+    QList<const CreditsNode *> changed;
+    for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark) {
+        if (m_unknownCommands.value(mark.key()) != mark.value())
+            changed.append(mark.key());
+    }
+    for (auto mark = m_unknownCommands.cbegin(); mark != m_unknownCommands.cend(); ++mark) {
+        if (!marks.contains(mark.key()))
+            changed.append(mark.key());
+    }
+    m_unknownCommands = std::move(marks);
+    for (const CreditsNode *node : std::as_const(changed)) {
+        const QModelIndex index = indexOf(node);
+        emit dataChanged(index, index, kMarkRoles);
+    }
+}
+
+void CreditsTreeModel::forgetMarks(const CreditsNode *parent, int first, int last)
+{
+    // A removed node's address may come back for a new node before the next pass.
+    const CreditsNode *parentNode = parent ? parent : m_document.root();
+    for (int row = first; row <= last; ++row) {
+        const CreditsNode *node = parentNode->child(row);
+        m_unknownCommands.remove(node);
+        if (node->hasChildren())
+            forgetMarks(node, 0, node->childCount() - 1);
+    }
 }
 
 Qt::ItemFlags CreditsTreeModel::flags(const QModelIndex &index) const

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "render/ScriptPrefix.h"
+
 #include <QAbstractItemModel>
+#include <QHash>
+#include <QList>
+#include <QStringList>
 
 class CreditsDocument;
 class CreditsNode;
@@ -11,6 +16,11 @@ class CreditsNode;
 //
 // The model itself is read-only; the editor changes texts through the document, so that the
 // in-place editor follows the same rules as the buttons.
+//
+// Nodes whose script commands the last render pass did not understand are marked: red text, a
+// warning icon and a tooltip naming the unknown commands. The marks replace a message box per
+// error and pass, which opened again at every keystroke and could pull the in-place editor
+// away from under the key event being delivered to it.
 class CreditsTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
@@ -21,6 +31,10 @@ public:
     QModelIndex indexOf(const CreditsNode *node) const;
     static CreditsNode *nodeAt(const QModelIndex &index);
 
+    // Marks the nodes named by the errors of a render pass of the document as it is now, and
+    // unmarks every other node.
+    void setScriptErrors(const QList<ScriptError> &errors);
+
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -30,6 +44,10 @@ public:
 
 private:
     void connectDocument();
+    QVariant scriptErrorMark(const CreditsNode *node, int role) const;
+    void forgetMarks(const CreditsNode *parent, int first, int last);
 
     CreditsDocument &m_document;
+    // Keyed by node, so that a mark moves with its node until the next pass.
+    QHash<const CreditsNode *, QStringList> m_unknownCommands;
 };

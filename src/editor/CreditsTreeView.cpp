@@ -3,6 +3,7 @@
 #include "document/CreditsDocument.h"
 #include "editor/CreditsTreeHandlers.h"
 #include "editor/CreditsTreeModel.h"
+#include "editor/TextLengthLimit.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,7 +18,8 @@ constexpr int kIndent = 19;
 // Distance from the top or bottom edge within which a drag scrolls the list.
 constexpr int kAutoScrollMargin = 12;
 
-// Lets the list see the key presses of its in-place editor, as the original list did.
+// Lets the list see the key presses of its in-place editor, as the original list did, and lets
+// the editor hold a node's whole text, however long a loaded file made it.
 class EditorKeysDelegate : public QStyledItemDelegate {
 public:
     EditorKeysDelegate(QObject *keyWatcher, QObject *parent)
@@ -30,6 +32,8 @@ public:
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         editor->installEventFilter(m_keyWatcher);
+        if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
+            liftTextLengthLimit(lineEdit);
         return editor;
     }
 

@@ -9,10 +9,23 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+
+namespace {
+
+// "Fehler im Script! (3 Stellen)": each unknown command is one place to correct.
+QString scriptErrorCount(qsizetype count)
+{
+    const QString places =
+        count == 1 ? QStringLiteral("1 Stelle") : QStringLiteral("%1 Stellen").arg(count);
+    return QStringLiteral("%1 (%2)").arg(kScriptErrorMessage, places);
+}
+
+} // namespace
 
 MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_windows(windows), m_dialogs(dialogs)
@@ -120,7 +133,7 @@ void MainWindow::renderBeforeRemoval()
 {
     // One removal notifies once per node it takes away. The first pass still shows the whole
     // list; further passes for the same removal would show nothing new, but would cost a pass
-    // per entry (a load clears every node) and repeat any "Fehler im Script!" box as often.
+    // per entry (a load clears every node).
     if (m_deletionRendered)
         return;
     m_deletionRendered = true;
@@ -144,10 +157,19 @@ void MainWindow::render()
     if (m_closing)
         return;
     setScrollRange(m_picture.render(m_document, m_windows.fontSettingsWindow()->fonts()));
-    for (qsizetype error = 0; error < m_picture.scriptErrors().size(); ++error)
-        m_dialogs.showMessage(this, kScriptErrorMessage);
+    showScriptErrors(m_picture.scriptErrors());
     showPicture();
     emit previewRendered();
+}
+
+void MainWindow::showScriptErrors(const QList<ScriptError> &errors)
+{
+    // No message box from inside a pass: a pass runs after every keystroke, and a box opened
+    // there can take the focus from the in-place editor whose key event is still being handled.
+    m_model.setScriptErrors(errors);
+    const qsizetype count = errors.size();
+    m_scriptErrorLine->setText(count > 0 ? scriptErrorCount(count) : QString());
+    m_scriptErrorLine->setVisible(count > 0);
 }
 
 void MainWindow::setScrollRange(int usedHeight)

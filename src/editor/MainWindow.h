@@ -16,6 +16,7 @@ class CreditsTreeView;
 class EditorWindows;
 class KeyDownFilter;
 class PreviewPicture;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -69,6 +70,7 @@ private:
     void createButtons();
     void createPreview();
     void createPreviewMenu();
+    void createScriptErrorLine();
     void connectDocument();
     void connectHandler(QPushButton *button, const std::function<void()> &handler);
     // Runs a handler through the error box.
@@ -87,6 +89,8 @@ private:
     void showHelp();
     void editFonts();
     void setScrollRange(int usedHeight);
+    // Marks the nodes with unknown script commands and counts them below the preview.
+    void showScriptErrors(const QList<ScriptError> &errors);
     void showPicture();
 
     // Editing of sections and entries.
@@ -110,6 +114,8 @@ private:
     void exportAllBlocks();
     void showRpgMakerCommands();
     void playCredits();
+    // Writes the blocks and a common event that scrolls them into an RPG Maker game.
+    void installIntoGame();
     std::optional<QString> askPictureBaseName();
     // Renders, then counts the blocks the used height touches.
     int renderedBlockCount();
@@ -153,5 +159,6 @@ private:
     PreviewPicture *m_preview = nullptr;
     QScrollBar *m_previewScrollBar = nullptr;
     QMenu *m_previewMenu = nullptr;
+    QLabel *m_scriptErrorLine = nullptr;
     KeyDownFilter *m_keyFilter = nullptr;
 };

@@ -6,22 +6,25 @@
 #include "editor/CreditsTreeView.h"
 #include "editor/KeyDownFilter.h"
 #include "editor/PreviewPicture.h"
+#include "editor/TextLengthLimit.h"
 #include "editor/WindowFont.h"
 #include "render/RenderPass.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <limits>
-
 namespace {
 
 constexpr QSize kClientSize(631, 521);
+// Below the preview, in a strip by which the window is taller than the original.
+constexpr QRect kScriptErrorLineGeometry(309, 518, 316, 18);
+constexpr int kScriptErrorStripHeight = 20;
 constexpr int kPreviewScrollStep = 40;
 
 } // namespace
@@ -35,7 +38,7 @@ void MainWindow::createControls()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize);
+    setFixedSize(kClientSize + QSize(0, kScriptErrorStripHeight));
     setFont(windowFont());
 
     m_keyFilter = new KeyDownFilter([this](int key) { handleHelpKey(key); }, this);
@@ -45,6 +48,7 @@ void MainWindow::createControls()
     createButtons();
     createPreview();
     createPreviewMenu();
+    createScriptErrorLine();
     arrangeTabOrder();
 }
 
@@ -58,8 +62,7 @@ void MainWindow::createTitles()
     m_title2Edit->setGeometry(8, 40, 289, 21);
 
     for (QLineEdit *title : {m_title1Edit, m_title2Edit}) {
-        // A loaded title may be longer than Qt's default limit; the edit must not cut it.
-        title->setMaxLength(std::numeric_limits<int>::max());
+        liftTextLengthLimit(title);
         m_keyFilter->watch(title);
     }
     // Only typing goes from the edit boxes to the document; titles set by loading come back
@@ -163,6 +166,8 @@ void MainWindow::createPreviewMenu()
     // Beyond the original: the whole set of blocks at once.
     addItem("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
             &MainWindow::exportAllBlocks);
+    addItem("installIntoGameAction", QStringLiteral("Ins Spiel schreiben..."),
+            &MainWindow::installIntoGame);
     addItem("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
             &MainWindow::showRpgMakerCommands);
     addItem("playCreditsAction", QStringLiteral("Abspann abspielen..."), &MainWindow::playCredits);
@@ -175,6 +180,17 @@ void MainWindow::createPreviewMenu()
     connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         m_previewMenu->popup(m_preview->mapToGlobal(position));
     });
+}
+
+void MainWindow::createScriptErrorLine()
+{
+    m_scriptErrorLine = new QLabel(this);
+    m_scriptErrorLine->setObjectName(QStringLiteral("scriptErrorLine"));
+    m_scriptErrorLine->setGeometry(kScriptErrorLineGeometry);
+    QPalette palette = m_scriptErrorLine->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    m_scriptErrorLine->setPalette(palette);
+    m_scriptErrorLine->hide();
 }
 
 void MainWindow::arrangeTabOrder()

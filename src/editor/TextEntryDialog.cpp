@@ -1,5 +1,6 @@
 #include "editor/TextEntryDialog.h"
 
+#include "editor/TextLengthLimit.h"
 #include "editor/WindowFont.h"
 
 #include <QLabel>
@@ -29,6 +30,7 @@ TextEntryDialog::TextEntryDialog(QWidget *parent)
     m_promptLabel->adjustSize();
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
     m_textEdit->setGeometry(8, 32, 241, 21);
+    liftTextLengthLimit(m_textEdit);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(96, 64, 73, 25);
     m_okButton->setDefault(true);

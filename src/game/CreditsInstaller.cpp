@@ -189,7 +189,8 @@ void writeDatabase(const Plan &plan, const QString &backup)
             QStringLiteral("Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist "
                            "unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in "
                            "„%4“")
-                .arg(shownPath(plan.databaseFile), error.message(), plan.pictureFolder, backup));
+                .arg(shownPath(plan.databaseFile), EInOutError::messageForCode(error.code()),
+                     plan.pictureFolder, backup));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "editor/FontSettingsWindow.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -182,9 +183,10 @@ void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
 
     QCOMPARE(outline(editor.document), QStringLiteral("Neu(n1)"));
     // The clearing pass still sees the old list; then the new list's selection and the final
-    // pass. Not one pass (and one "Fehler im Script!" box) per removed node.
-    QCOMPARE(editor.dialogs.messages, QStringList{QStringLiteral("Fehler im Script!")});
+    // pass. Not one pass per removed node, and no box for the old list's unknown command.
+    QCOMPARE(editor.dialogs.messages, QStringList());
     QVERIFY2(editor.renders.count() <= 4, qPrintable(QString::number(editor.renders.count())));
+    QVERIFY(!editor.control<QLabel>("scriptErrorLine")->isVisible());
 }
 
 void CreditsFileButtonsTest::openFileGivenAtStart()

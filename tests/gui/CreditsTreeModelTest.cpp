@@ -4,6 +4,8 @@
 #include "EditorHarness.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -38,6 +40,7 @@ class CreditsTreeModelTest : public QObject {
 
 private slots:
     void mirrorsEveryChange();
+    void marksFollowTheScriptErrorsOfEachPass();
 };
 
 void CreditsTreeModelTest::mirrorsEveryChange()
@@ -97,6 +100,46 @@ void CreditsTreeModelTest::mirrorsEveryChange()
         QCOMPARE(modelOutline(model), step.expected);
         QCOMPARE(outline(document), step.expected);
     }
+}
+
+void CreditsTreeModelTest::marksFollowTheScriptErrorsOfEachPass()
+{
+    CreditsDocument document;
+    setOutline(document, QStringLiteral("A(a1,a2) B"));
+    CreditsTreeModel model(document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const auto changedTexts = [&] {
+        QStringList texts;
+        for (const QList<QVariant> &change : std::as_const(changes))
+            texts << change.at(0).toModelIndex().data().toString();
+        changes.clear();
+        texts.sort();
+        return texts;
+    };
+    const auto toolTip = [&](const char *text) {
+        return model.indexOf(node(document, text)).data(Qt::ToolTipRole).toString();
+    };
+
+    // Absolute indexes: A 0, a1 1, a2 2, B 3.
+    model.setScriptErrors(
+        {{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}, {3, QStringLiteral("\\Z")}});
+    QCOMPARE(changedTexts(), (QStringList{QStringLiteral("B"), QStringLiteral("a1")}));
+    QCOMPARE(toolTip("a1"), QStringLiteral("Fehler im Script!\nUnbekannte Befehle: \\X, \\q"));
+    QCOMPARE(toolTip("B"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\Z"));
+    QCOMPARE(model.indexOf(node(document, "a1")).data(Qt::ForegroundRole).value<QColor>(),
+             QColor(Qt::red));
+    QVERIFY(model.indexOf(node(document, "a2")).data(Qt::ForegroundRole).isNull());
+
+    // Only the rows whose marks change are announced.
+    model.setScriptErrors({{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}});
+    QCOMPARE(changedTexts(), QStringList{QStringLiteral("B")});
+    QVERIFY(toolTip("B").isEmpty());
+
+    // A removed node takes its mark with it; the next pass unmarks nothing that is gone.
+    document.remove(node(document, "a1"));
+    model.setScriptErrors({});
+    QCOMPARE(changedTexts(), QStringList());
 }
 
 QTEST_MAIN(CreditsTreeModelTest)

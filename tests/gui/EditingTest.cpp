@@ -31,30 +31,6 @@ void select(Editor &editor, const QString &text)
     editor.tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(editor.document, text));
 }
 
-// Opens the in-place editor on the selected node with F2.
-QLineEdit *openEditor(Editor &editor)
-{
-    QTest::keyClick(&editor.tree, Qt::Key_F2);
-    // Closed editors linger hidden until they are deleted.
-    for (QLineEdit *edit : editor.tree.viewport()->findChildren<QLineEdit *>()) {
-        if (edit->isVisible())
-            return edit;
-    }
-    return nullptr;
-}
-
-// Edits the selected node in place: types text over its text and ends with key.
-void editInPlace(Editor &editor, const QString &text, Qt::Key key)
-{
-    QLineEdit *editorWidget = openEditor(editor);
-    QVERIFY(editorWidget);
-    editorWidget->selectAll();
-    QTest::keyClicks(editorWidget, text);
-    QTest::keyClick(editorWidget, key);
-    // The editor hands its text over from the event loop.
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class EditingTest : public QObject {
@@ -220,9 +196,9 @@ void EditingTest::deleteKeyWaitsForAnEdit()
         else if (step == u"cancel")
             editor.clickWithPrompt("addSectionButton", std::nullopt);
         else if (step == u"edit")
-            editInPlace(editor, QStringLiteral("a1"), Qt::Key_Return);
+            editor.editInPlace(QStringLiteral("a1"), Qt::Key_Return);
         else if (step == u"edit cancelled")
-            editInPlace(editor, QStringLiteral("zzz"), Qt::Key_Escape);
+            editor.editInPlace(QStringLiteral("zzz"), Qt::Key_Escape);
     }
     select(editor, QStringLiteral("a1"));
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
@@ -328,7 +304,7 @@ void EditingTest::deleteInTheEditorDeletesText()
     select(editor, QStringLiteral("Abc"));
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
 
-    QLineEdit *editorWidget = openEditor(editor);
+    QLineEdit *editorWidget = editor.openInPlaceEditor();
     QVERIFY(editorWidget);
     QTest::keyClick(editorWidget, Qt::Key_Home);
     QTest::keyClick(editorWidget, Qt::Key_Delete);
@@ -361,7 +337,7 @@ void EditingTest::inPlaceEditing()
     select(editor, QStringLiteral("a1"));
     editor.mainWindow.setDeleteKeyEnabled(true);
 
-    editInPlace(editor, QStringLiteral("Neu"), endKey);
+    editor.editInPlace(QStringLiteral("Neu"), endKey);
 
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);

@@ -93,3 +93,30 @@ QPoint Editor::rowCentre(const CreditsNode *node) const
     const auto *model = static_cast<const CreditsTreeModel *>(tree.model());
     return tree.visualRect(model->indexOf(node)).center();
 }
+
+QLineEdit *Editor::inPlaceEditor() const
+{
+    // Closed editors linger hidden until they are deleted.
+    for (QLineEdit *edit : tree.viewport()->findChildren<QLineEdit *>()) {
+        if (edit->isVisible())
+            return edit;
+    }
+    return nullptr;
+}
+
+QLineEdit *Editor::openInPlaceEditor()
+{
+    QTest::keyClick(&tree, Qt::Key_F2);
+    return inPlaceEditor();
+}
+
+void Editor::editInPlace(const QString &text, Qt::Key key)
+{
+    QLineEdit *editorWidget = openInPlaceEditor();
+    QVERIFY(editorWidget);
+    editorWidget->selectAll();
+    QTest::keyClicks(editorWidget, text);
+    QTest::keyClick(editorWidget, key);
+    // The editor hands its text over from the event loop.
+    QCoreApplication::processEvents();
+}

@@ -14,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
+
 // The document as text: sections separated by blanks, each followed by its entries in
 // parentheses, as "Grafik(Anna,Ben) Musik". A node deeper than an entry nests further.
 QString outline(const CreditsDocument &document);
@@ -72,4 +74,10 @@ public:
     std::optional<QString> clickWithPrompt(const char *name, std::optional<QString> text);
     // The centre of node's row in the list's viewport.
     QPoint rowCentre(const CreditsNode *node) const;
+    // The list's in-place editor while it is open, or nullptr.
+    QLineEdit *inPlaceEditor() const;
+    // Opens the in-place editor on the selected node with F2.
+    QLineEdit *openInPlaceEditor();
+    // Edits the selected node in place: types text over its text and ends with key.
+    void editInPlace(const QString &text, Qt::Key key);
 };

@@ -42,6 +42,7 @@ const QStringList kOutline = {
     QStringLiteral("IIII. Einbinden der Credits in den RPGMaker"),
     QStringLiteral("1. Importieren"),
     QStringLiteral("2. Code"),
+    QStringLiteral("3. Ins Spiel schreiben"),
 };
 
 } // namespace

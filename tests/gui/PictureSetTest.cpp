@@ -329,8 +329,8 @@ void PictureSetTest::menuItemsAfterPictureExport()
         names << item->objectName();
 
     QCOMPARE(names, QStringLiteral("editFontsAction exportBlockAction exportAllBlocksAction "
-                                   "rpgMakerCommandsAction playCreditsAction helpSeparator "
-                                   "helpAction")
+                                   "installIntoGameAction rpgMakerCommandsAction "
+                                   "playCreditsAction helpSeparator helpAction")
                         .split(QLatin1Char(' ')));
 }
 

@@ -4,6 +4,8 @@
 
 void ScriptedDialogs::showMessage(QWidget *, const QString &text)
 {
+    if (onMessage)
+        onMessage(text);
     messages << text;
 }
 

@@ -37,4 +37,6 @@ public:
     std::deque<bool> confirmAnswers;
     // Called when the error box is shown, before it is recorded.
     std::function<void(const QString &)> onError;
+    // Called when the plain message box is shown, before it is recorded.
+    std::function<void(const QString &)> onMessage;
 };

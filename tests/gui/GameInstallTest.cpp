@@ -1,0 +1,302 @@
+// "Ins Spiel schreiben...": the dialog, the questions before anything is replaced, and what ends
+// up in a real RPG Maker 2003 game.
+
+#include "EditorHarness.h"
+#include "PictureChecks.h"
+#include "editor/FontSettingsWindow.h"
+#include "editor/GameInstallDialog.h"
+#include "export/Blocks.h"
+#include "export/BmpWriter.h"
+#include "game/GameDatabase.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kFixture = QStringLiteral(ABSPANNWERK_TEST_DATA "/testgame-2003/RPG_RT.ldb");
+
+QByteArray readFile(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A copy of the test game's database in a folder of its own.
+struct Game {
+    explicit Game(const QByteArray &database = readFile(kFixture))
+    {
+        QFile file(path(QStringLiteral("RPG_RT.ldb")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size())
+            qWarning("cannot write the game database");
+    }
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QByteArray database() const { return readFile(path(QStringLiteral("RPG_RT.ldb"))); }
+    QStringList pictures() const
+    {
+        return QDir(path(QStringLiteral("Picture"))).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+};
+
+// What the dialog showed when it came up.
+struct Shown {
+    QString gameFolder;
+    QString engine;
+    QString event;
+    QString pictures;
+    bool writeEnabled = false;
+};
+
+// Answers the next install dialog: notes what it shows, fills in the folder (when given), then
+// presses "Schreiben" or "Abbrechen".
+struct DialogAnswer {
+    DialogAnswer(std::optional<QString> folder, bool write)
+        : answer([this, folder, write](GameInstallDialog *dialog) {
+              if (folder)
+                  dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))
+                      ->setText(*folder);
+              shown = {dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))->text(),
+                       text(dialog, "engineLabel"), text(dialog, "eventLabel"),
+                       text(dialog, "picturesLabel"), button(dialog, "writeButton")->isEnabled()};
+              QTest::mouseClick(button(dialog, write ? "writeButton" : "cancelButton"),
+                                Qt::LeftButton);
+              if (dialog->isVisible())
+                  dialog->reject();
+          })
+    {
+    }
+    static QString text(GameInstallDialog *dialog, const char *name)
+    {
+        return dialog->findChild<QLabel *>(QLatin1StringView(name))->text();
+    }
+    static QPushButton *button(GameInstallDialog *dialog, const char *name)
+    {
+        return dialog->findChild<QPushButton *>(QLatin1StringView(name));
+    }
+
+    Shown shown;
+    WhenShown<GameInstallDialog> answer;
+};
+
+void fillThreeBlocks(CreditsDocument &document)
+{
+    for (int i = 0; i < 8; ++i)
+        document.addChild(document.addSection(QStringLiteral("Abschnitt %1").arg(i)),
+                          QStringLiteral("Name als Rolle"));
+}
+
+void install(Editor &editor)
+{
+    editor.control<QMenu>("previewMenu")
+        ->findChild<QAction *>(QStringLiteral("installIntoGameAction"))
+        ->trigger();
+}
+
+} // namespace
+
+class GameInstallTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void writesPicturesAndEvent();
+    void secondRunAsksBeforeReplacing_data();
+    void secondRunAsksBeforeReplacing();
+    void gameThatCannotTakeTheCreditsIsShownNotWritten_data();
+    void gameThatCannotTakeTheCreditsIsShownNotWritten();
+    void cancelWritesNothing();
+    void browseFillsTheFolder();
+};
+
+void GameInstallTest::initTestCase()
+{
+    // The remembered game folder goes to a settings file of the tests, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("AbspannwerkTest"));
+}
+
+void GameInstallTest::init()
+{
+    QSettings().clear();
+}
+
+void GameInstallTest::writesPicturesAndEvent()
+{
+    const Game game;
+    const QByteArray before = game.database();
+    Editor editor;
+    fillThreeBlocks(editor.document);
+    editor.mainWindow.render();
+    const int blocks = blockCount(editor.mainWindow.scrollRange());
+    QCOMPARE(blocks, 3);
+    const QImage picture =
+        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
+
+    DialogAnswer answer(game.dir.path(), true);
+    install(editor);
+
+    QVERIFY(answer.answer.answered());
+    QCOMPARE(answer.shown.engine, QStringLiteral("RPG Maker 2003 (Version 1.12)"));
+    QCOMPARE(answer.shown.event, QStringLiteral("wird neu angelegt als gemeinsames Ereignis 11"));
+    QCOMPARE(answer.shown.pictures, QStringLiteral("3 Bilder: credits01.bmp bis credits03.bmp"));
+    QCOMPARE(editor.dialogs.messages,
+             QStringList{QStringLiteral(
+                 "Gemeinsames Ereignis 11 \"Abspann\" geschrieben, 3 Bilder in Picture/ gelegt. "
+                 "Im Spiel mit \"Call Event\" aufrufen.\n\nDie bisherige Datenbank liegt als "
+                 "RPG_RT.ldb.bak im Spielordner.")});
+    QCOMPARE(editor.dialogs.confirmations, QStringList());
+
+    const GameDatabase database = GameDatabase::open(game.dir.path());
+    QCOMPARE(database.commonEvents().size(), std::size_t(11));
+    QCOMPARE(database.commonEvents().back().name, QStringLiteral("Abspann"));
+    QCOMPARE(readFile(game.path(QStringLiteral("RPG_RT.ldb.bak"))), before);
+    QCOMPARE(game.pictures(),
+             QStringList({QStringLiteral("credits01.bmp"), QStringLiteral("credits02.bmp"),
+                          QStringLiteral("credits03.bmp")}));
+    for (int block = 1; block <= blocks; ++block)
+        QCOMPARE(readFile(game.path(QStringLiteral("Picture/credits0%1.bmp").arg(block))),
+                 BmpWriter::toBytes(pictureBlock(picture, block)));
+    QCOMPARE(QSettings().value(QStringLiteral("spiel/ordner")).toString(), game.dir.path());
+}
+
+void GameInstallTest::secondRunAsksBeforeReplacing_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("keep the event") << QList<bool>{false} << 1 << false;
+    QTest::newRow("keep the pictures") << QList<bool>{true, false} << 2 << false;
+    QTest::newRow("replace both") << QList<bool>{true, true} << 2 << true;
+}
+
+void GameInstallTest::secondRunAsksBeforeReplacing()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(int, questions);
+    QFETCH(bool, written);
+
+    const Game game;
+    Editor editor;
+    fillThreeBlocks(editor.document);
+    {
+        DialogAnswer first(game.dir.path(), true);
+        install(editor);
+    }
+    const QString firstPicture = game.path(QStringLiteral("Picture/credits01.bmp"));
+    const QByteArray pictureBefore = readFile(firstPicture);
+    editor.dialogs.messages.clear();
+    // Other credits this time, so that replaced pictures differ from the first ones.
+    editor.document.nodeAt(1)->setText(QStringLiteral("Andere als Rolle"));
+    editor.dialogs.confirmAnswers.assign(answers.begin(), answers.end());
+
+    // The folder of the first run is offered again.
+    DialogAnswer second(std::nullopt, true);
+    install(editor);
+
+    QCOMPARE(second.shown.gameFolder, QDir::toNativeSeparators(game.dir.path()));
+    QCOMPARE(second.shown.event,
+             QStringLiteral("ersetzt das gemeinsame Ereignis 11 mit diesem Namen"));
+    QVERIFY(second.shown.pictures.endsWith(
+        QStringLiteral("3 davon gibt es schon im Spiel; sie werden ersetzt.")));
+    QCOMPARE(editor.dialogs.confirmations.size(), questions);
+    QCOMPARE(editor.dialogs.confirmations.first(),
+             QStringLiteral("Das Spiel hat schon ein gemeinsames Ereignis 11 „Abspann“.\nSoll es "
+                            "durch den neuen Abspann ersetzt werden?"));
+    const GameDatabase database = GameDatabase::open(game.dir.path());
+    QCOMPARE(database.commonEvents().size(), std::size_t(11));
+    QCOMPARE(readFile(firstPicture) != pictureBefore, written);
+    QCOMPARE(editor.dialogs.messages.size(), written ? 1 : 0);
+    QCOMPARE(QFile::exists(game.path(QStringLiteral("RPG_RT.ldb.bak2"))), written);
+}
+
+void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten_data()
+{
+    QTest::addColumn<QByteArray>("database");
+    // The folder typed into the dialog, relative to the game; none when it stays empty.
+    QTest::addColumn<std::optional<QString>>("folder");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("no folder") << QByteArray() << std::optional<QString>()
+                               << "Bitte den Ordner des Spiels wählen, in dem die Datei "
+                                  "RPG_RT.ldb liegt.";
+    QTest::newRow("damaged database")
+        << readFile(kFixture).first(1000) << std::optional<QString>(QString())
+        << "Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt";
+    QTest::newRow("no database") << readFile(kFixture)
+                                 << std::optional<QString>(QStringLiteral("Picture"))
+                                 << "liegt keine Spieldatenbank „RPG_RT.ldb“";
+}
+
+void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten()
+{
+    QFETCH(QByteArray, database);
+    QFETCH(std::optional<QString>, folder);
+    QFETCH(QString, shown);
+
+    const Game game(database);
+    QDir().mkpath(game.path(QStringLiteral("Picture")));
+    Editor editor;
+    fillThreeBlocks(editor.document);
+
+    DialogAnswer answer(folder ? QDir::cleanPath(game.path(*folder)) : QString(), true);
+    install(editor);
+
+    QVERIFY(answer.answer.answered());
+    QVERIFY2(answer.shown.engine.contains(shown), qPrintable(answer.shown.engine));
+    QVERIFY(!answer.shown.writeEnabled);
+    QCOMPARE(game.database(), database);
+    QCOMPARE(game.pictures(), QStringList());
+    QCOMPARE(editor.dialogs.messages, QStringList());
+}
+
+void GameInstallTest::cancelWritesNothing()
+{
+    const Game game;
+    const QByteArray before = game.database();
+    Editor editor;
+    fillThreeBlocks(editor.document);
+
+    DialogAnswer answer(game.dir.path(), false);
+    install(editor);
+
+    QVERIFY(answer.shown.writeEnabled);
+    QCOMPARE(game.database(), before);
+    QVERIFY(!QFile::exists(game.path(QStringLiteral("Picture"))));
+    QCOMPARE(editor.dialogs.messages, QStringList());
+    QVERIFY(!QSettings().contains(QStringLiteral("spiel/ordner")));
+}
+
+void GameInstallTest::browseFillsTheFolder()
+{
+    const Game game;
+    Editor editor;
+    editor.dialogs.folders = {game.dir.path()};
+    QString folderShown;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("browseButton")),
+                          Qt::LeftButton);
+        folderShown = dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))->text();
+        dialog->reject();
+    });
+    install(editor);
+
+    QCOMPARE(folderShown, QDir::toNativeSeparators(game.dir.path()));
+    QCOMPARE(editor.dialogs.folderDialogs,
+             QStringList{QStringLiteral("Ordner des Spiels wählen (mit RPG_RT.ldb)")});
+}
+
+QTEST_MAIN(GameInstallTest)
+#include "GameInstallTest.moc"
