@@ -26,5 +26,5 @@ commands=(-n cli "$cli render $work/credits.rba -o $work/cli.png"
 if [ -n "$other" ]; then
     commands+=(-n other "$other render $work/credits.rba -o $work/other.png")
 fi
-hyperfine -N --warmup 3 --runs 30 "${commands[@]}"
+hyperfine -N --warmup 5 --runs 50 "${commands[@]}"
 file "$work/cli.png" "$work/pil.png"

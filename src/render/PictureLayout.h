@@ -54,7 +54,9 @@ public:
 
     // The operations whose pixels may fall into block, by index, in drawing order.
     std::span<const int> operationsIn(int block) const;
-    // Equal for two blocks, of this layout or another, whose operations draw the same pixels.
+    // A 64-bit hash of the operations that reach block, relative to its top, and of where the
+    // picture ended for each: blocks of this layout or another with equal fingerprints have
+    // the same pixels.
     quint64 fingerprint(int block) const;
     // Draws block onto canvas, a black window onto the block's rows.
     void drawBlock(int block, Canvas &canvas) const;
