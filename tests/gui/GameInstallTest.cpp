@@ -141,11 +141,14 @@ void GameInstallTest::writesPicturesAndEvent()
     editor.mainWindow.render();
     const int blocks = blockCount(editor.mainWindow.scrollRange());
     QCOMPARE(blocks, 3);
-    const QImage picture =
-        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
 
     DialogAnswer answer(game.dir.path(), true);
     install(editor);
+    // Drawn when the installer drew its blocks: Qt draws text above 64 pixels a little
+    // differently once a further size of the same font file (the dialog's labels) has been set
+    // up, so a picture drawn before the dialog may differ in a few edge pixels.
+    const QImage picture =
+        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
 
     QVERIFY(answer.answer.answered());
     QCOMPARE(answer.shown.engine, QStringLiteral("RPG Maker 2003 (Version 1.12)"));
