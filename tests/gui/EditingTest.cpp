@@ -473,9 +473,7 @@ void EditingTest::fontWindowRendersOnlyAfterOk()
         QTest::mouseClick(fonts->findChild<QPushButton *>(QLatin1StringView(button)),
                           Qt::LeftButton);
     });
-    editor.control<QMenu>("previewMenu")
-        ->findChild<QAction *>(QStringLiteral("editFontsAction"))
-        ->trigger();
+    editor.previewMenuItem("editFontsAction")->trigger();
 
     QVERIFY(answer.answered());
     QCOMPARE(editor.renders.count(), renders);

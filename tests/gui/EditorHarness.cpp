@@ -4,6 +4,7 @@
 #include "editor/TextEntryDialog.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -86,6 +87,15 @@ std::optional<QString> Editor::clickWithPrompt(const char *name, std::optional<Q
     });
     QTest::mouseClick(button(name), Qt::LeftButton);
     return shown;
+}
+
+QAction *Editor::previewMenuItem(const char *name) const
+{
+    for (QAction *item : control<QMenu>("previewMenu")->actions()) {
+        if (item->objectName() == QLatin1StringView(name))
+            return item;
+    }
+    return nullptr;
 }
 
 QPoint Editor::rowCentre(const CreditsNode *node) const

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <functional>
@@ -49,11 +50,18 @@ private:
     bool m_answered = false;
 };
 
+// Keeps the settings the editor writes (the recently opened files) in a place of the tests'
+// own, away from the user's.
+struct TestSettings {
+    TestSettings() { QStandardPaths::setTestModeEnabled(true); }
+};
+
 // The running editor: all five windows, with the main window shown and its first render done.
 class Editor {
 public:
     Editor();
 
+    TestSettings settings;
     ScriptedDialogs dialogs;
     EditorWindows windows{dialogs};
     MainWindow &mainWindow = *windows.mainWindow();
@@ -66,6 +74,8 @@ public:
         return mainWindow.findChild<T *>(QLatin1StringView(name));
     }
     QPushButton *button(const char *name) const { return control<QPushButton>(name); }
+    // The item of the preview's popup menu with the object name; nullptr if it has none.
+    QAction *previewMenuItem(const char *name) const;
     // Clicks the button and answers the text entry dialog it opens: types text over the
     // selected initial text and presses Enter, or presses Esc for nothing. Returns the text
     // the dialog showed, or nothing when no dialog came.
