@@ -53,13 +53,13 @@ void MainWindow::createControls()
 
 void MainWindow::arrangeWindow()
 {
-    // The window is as large as the client area and the menu bar above it, and no larger.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(m_clientArea);
+    // The window is as large as the client area and the menu bar above it, and no larger.
+    setFixedSize(sizeHint());
 }
 
 void MainWindow::createTitles()

@@ -26,35 +26,6 @@ bool sectionsWithEntriesExpanded(const Editor &editor)
     return true;
 }
 
-void select(Editor &editor, const QString &text)
-{
-    editor.tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(editor.document, text));
-}
-
-// Opens the in-place editor on the selected node with F2.
-QLineEdit *openEditor(Editor &editor)
-{
-    QTest::keyClick(&editor.tree, Qt::Key_F2);
-    // Closed editors linger hidden until they are deleted.
-    for (QLineEdit *edit : editor.tree.viewport()->findChildren<QLineEdit *>()) {
-        if (edit->isVisible())
-            return edit;
-    }
-    return nullptr;
-}
-
-// Edits the selected node in place: types text over its text and ends with key.
-void editInPlace(Editor &editor, const QString &text, Qt::Key key)
-{
-    QLineEdit *editorWidget = openEditor(editor);
-    QVERIFY(editorWidget);
-    editorWidget->selectAll();
-    QTest::keyClicks(editorWidget, text);
-    QTest::keyClick(editorWidget, key);
-    // The editor hands its text over from the event loop.
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 class EditingTest : public QObject {
@@ -165,7 +136,7 @@ void EditingTest::buttons()
 
     Editor editor;
     setOutline(editor.document, before);
-    select(editor, selected);
+    editor.select(selected);
     CreditsNode *selectedNode = editor.tree.selectedNode();
     editor.mainWindow.render();
     editor.renders.clear();
@@ -209,7 +180,7 @@ void EditingTest::deleteKeyWaitsForAnEdit()
 
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1)"));
-    select(editor, QStringLiteral("a1"));
+    editor.select(QStringLiteral("a1"));
     for (const QString &step : steps) {
         if (step == u"add")
             editor.clickWithPrompt("addSectionButton", QStringLiteral("X"));
@@ -220,11 +191,11 @@ void EditingTest::deleteKeyWaitsForAnEdit()
         else if (step == u"cancel")
             editor.clickWithPrompt("addSectionButton", std::nullopt);
         else if (step == u"edit")
-            editInPlace(editor, QStringLiteral("a1"), Qt::Key_Return);
+            editor.editInPlace(QStringLiteral("a1"), Qt::Key_Return);
         else if (step == u"edit cancelled")
-            editInPlace(editor, QStringLiteral("zzz"), Qt::Key_Escape);
+            editor.editInPlace(QStringLiteral("zzz"), Qt::Key_Escape);
     }
-    select(editor, QStringLiteral("a1"));
+    editor.select(QStringLiteral("a1"));
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
 
     QCOMPARE(findNode(editor.document, QStringLiteral("a1")) == nullptr, deletes);
@@ -278,7 +249,7 @@ void EditingTest::deleteKey()
 
     Editor editor;
     setOutline(editor.document, before);
-    select(editor, selected);
+    editor.select(selected);
     editor.mainWindow.setDeleteKeyEnabled(true);
     editor.renders.clear();
 
@@ -325,10 +296,10 @@ void EditingTest::deleteInTheEditorDeletesText()
 {
     Editor editor;
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Abc"));
-    select(editor, QStringLiteral("Abc"));
+    editor.select(QStringLiteral("Abc"));
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
 
-    QLineEdit *editorWidget = openEditor(editor);
+    QLineEdit *editorWidget = editor.openEditor();
     QVERIFY(editorWidget);
     QTest::keyClick(editorWidget, Qt::Key_Home);
     QTest::keyClick(editorWidget, Qt::Key_Delete);
@@ -358,10 +329,10 @@ void EditingTest::inPlaceEditing()
 
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1)"));
-    select(editor, QStringLiteral("a1"));
+    editor.select(QStringLiteral("a1"));
     editor.mainWindow.setDeleteKeyEnabled(true);
 
-    editInPlace(editor, QStringLiteral("Neu"), endKey);
+    editor.editInPlace(QStringLiteral("Neu"), endKey);
 
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
@@ -373,7 +344,7 @@ void EditingTest::collapseIsRefused()
 {
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1) B(b1)"));
-    select(editor, QStringLiteral("A"));
+    editor.select(QStringLiteral("A"));
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     const QModelIndex section = model->indexOf(findNode(editor.document, QStringLiteral("A")));
 

@@ -63,9 +63,16 @@ CreditsNode *findNode(const CreditsDocument &document, const QString &text)
 Editor::Editor() : tree(*mainWindow.findChild<CreditsTreeView *>(QStringLiteral("sectionTree")))
 {
     mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow))
-        qWarning("main window not exposed");
+    activate();
     renders.clear();
+}
+
+void Editor::activate()
+{
+    // The offscreen platform gives no window the focus back when a modal one closes.
+    mainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&mainWindow))
+        qWarning("main window not active");
 }
 
 std::optional<QString> Editor::clickWithPrompt(const char *name, std::optional<QString> text)
@@ -102,4 +109,51 @@ QPoint Editor::rowCentre(const CreditsNode *node) const
 {
     const auto *model = static_cast<const CreditsTreeModel *>(tree.model());
     return tree.visualRect(model->indexOf(node)).center();
+}
+
+void Editor::select(const QString &text)
+{
+    tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(document, text));
+}
+
+QLineEdit *Editor::openEditor()
+{
+    QTest::keyClick(&tree, Qt::Key_F2);
+    // Closed editors linger hidden until they are deleted.
+    for (QLineEdit *edit : tree.viewport()->findChildren<QLineEdit *>()) {
+        if (edit->isVisible())
+            return edit;
+    }
+    return nullptr;
+}
+
+void Editor::editInPlace(const QString &text, Qt::Key key)
+{
+    QLineEdit *editorWidget = openEditor();
+    QVERIFY(editorWidget);
+    editorWidget->selectAll();
+    QTest::keyClicks(editorWidget, text);
+    QTest::keyClick(editorWidget, key);
+    // The editor hands its text over from the event loop.
+    QCoreApplication::processEvents();
+}
+
+void Editor::press(QWidget *widget, const QKeySequence &keys)
+{
+    activate();
+    widget->setFocus();
+    QTest::keySequence(widget, keys);
+}
+
+void Editor::trigger(const char *action)
+{
+    QAction *item = control<QAction>(action);
+    QVERIFY2(item, action);
+    item->trigger();
+}
+
+QString Editor::content() const
+{
+    return document.title1() + QLatin1Char('|') + document.title2() + QLatin1Char('|') +
+           outline(document);
 }

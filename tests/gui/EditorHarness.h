@@ -6,11 +6,14 @@
 #include "editor/EditorWindows.h"
 #include "editor/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <QLineEdit>
 
 #include <functional>
 #include <optional>
@@ -60,6 +63,8 @@ struct TestSettings {
 class Editor {
 public:
     Editor();
+    // Makes the main window the active one again, as it is for the user once a dialog closed.
+    void activate();
 
     TestSettings settings;
     ScriptedDialogs dialogs;
@@ -82,4 +87,16 @@ public:
     std::optional<QString> clickWithPrompt(const char *name, std::optional<QString> text);
     // The centre of node's row in the list's viewport.
     QPoint rowCentre(const CreditsNode *node) const;
+    // Selects the first node with text, or nothing for an empty text.
+    void select(const QString &text);
+    // Opens the in-place editor on the selected node with F2.
+    QLineEdit *openEditor();
+    // Edits the selected node in place: types text over its text and ends with key.
+    void editInPlace(const QString &text, Qt::Key key);
+    // Presses keys in widget of the active main window, so that its shortcuts take them.
+    void press(QWidget *widget, const QKeySequence &keys);
+    // Triggers the main window's action with the object name, as its menu item does.
+    void trigger(const char *action);
+    // The titles and the list in one line: "title1|title2|outline".
+    QString content() const;
 };
