@@ -396,18 +396,27 @@ void EditingTest::helpFromEveryControl_data()
 {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<bool>("click"); // else F1 in the control
+    // The shift state is not looked at; F1 without it is also the menu's shortcut, which
+    // must not open the help a second time.
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
     for (const char *name :
          {"title1Edit", "title2Edit", "sectionTree", "addSectionButton", "addEntryButton",
-          "editTextButton", "helpButton", "saveButton", "loadButton"})
-        QTest::newRow(name) << QByteArray(name) << false;
-    QTest::newRow("Hilfe button") << QByteArray("helpButton") << true;
+          "editTextButton", "helpButton", "saveButton", "loadButton"}) {
+        QTest::newRow(name) << QByteArray(name) << false
+                            << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::addRow("%s, F1 alone", name) << QByteArray(name) << false
+                                            << Qt::KeyboardModifiers(Qt::NoModifier);
+    }
+    QTest::newRow("Hilfe button") << QByteArray("helpButton") << true
+                                  << Qt::KeyboardModifiers(Qt::NoModifier);
 }
 
 void EditingTest::helpFromEveryControl()
 {
     QFETCH(QByteArray, control);
     QFETCH(bool, click);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
 
     Editor editor;
     int helpShown = 0;
@@ -420,7 +429,7 @@ void EditingTest::helpFromEveryControl()
     if (click)
         QTest::mouseClick(widget, Qt::LeftButton);
     else
-        QTest::keyClick(widget, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(widget, Qt::Key_F1, modifiers);
 
     QCOMPARE(helpShown, 1);
 }
