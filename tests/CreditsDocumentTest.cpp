@@ -1,6 +1,6 @@
 #include "document/CreditsDocument.h"
-#include "document/CreditsSubtree.h"
 #include "core/Errors.h"
+#include "document/CreditsSubtree.h"
 
 #include <QSignalSpy>
 
@@ -173,13 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
     CreditsDocument, MoveTo,
     ::testing::Values(
         MoveToCase{"EntryDownWithinSection", "E1", "S1", 1, "S1/0 E2/1 E1/1 S2/0 S3/0 E3/1"},
-        MoveToCase{"EntryToTheEndOfAnotherSection", "E1", "S3", 1,
-                   "S1/0 E2/1 S2/0 S3/0 E3/1 E1/1"},
+        MoveToCase{"EntryToTheEndOfAnotherSection", "E1", "S3", 1, "S1/0 E2/1 S2/0 S3/0 E3/1 E1/1"},
         MoveToCase{"EntryIntoAnEmptySection", "E3", "S2", 0, "S1/0 E1/1 E2/1 S2/0 E3/1 S3/0"},
-        MoveToCase{"EntryToTheEndOfTheTopLevel", "E1", nullptr, 3,
-                   "S1/0 E2/1 S2/0 S3/0 E3/1 E1/0"},
-        MoveToCase{"SectionDownTakesItsEntries", "S1", nullptr, 2,
-                   "S2/0 S3/0 E3/1 S1/0 E1/1 E2/1"},
+        MoveToCase{"EntryToTheEndOfTheTopLevel", "E1", nullptr, 3, "S1/0 E2/1 S2/0 S3/0 E3/1 E1/0"},
+        MoveToCase{"SectionDownTakesItsEntries", "S1", nullptr, 2, "S2/0 S3/0 E3/1 S1/0 E1/1 E2/1"},
         MoveToCase{"SectionBecomesAnEntry", "S2", "S1", 0, "S1/0 S2/1 E1/1 E2/1 S3/0 E3/1"},
         MoveToCase{"ToItsOwnRowChangesNothing", "E2", "S1", 1, "S1/0 E1/1 E2/1 S2/0 S3/0 E3/1"},
         MoveToCase{"IntoItselfChangesNothing", "S1", "E1", 0, "S1/0 E1/1 E2/1 S2/0 S3/0 E3/1"}),

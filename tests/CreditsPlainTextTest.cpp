@@ -1,5 +1,5 @@
-#include "document/CreditsDocument.h"
 #include "document/CreditsPlainText.h"
+#include "document/CreditsDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -71,12 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                   Target::List, "Grafik(Anna,Ben)"},
         ParseCase{"WindowsLineBreaks", "Grafik\r\n\tAnna\r\n\r\nMusik\r\n", Target::List,
                   "Grafik(Anna) Musik"},
-        ParseCase{"OldMacLineBreaks", "Grafik\r\tAnna\rMusik", Target::List,
-                  "Grafik(Anna) Musik"},
+        ParseCase{"OldMacLineBreaks", "Grafik\r\tAnna\rMusik", Target::List, "Grafik(Anna) Musik"},
         ParseCase{"BlanksAroundTextsAreDropped", "Grafik  \t\n\t Anna als Zeichnerin  ",
                   Target::List, "Grafik(Anna als Zeichnerin)"},
-        ParseCase{"ScriptPrefixesAndUnstorableCharactersStay",
-                  "\\k Dank\n\tZoë ♥\n\t\\r Ende", Target::List, "\\k Dank(Zoë ♥,\\r Ende)"},
+        ParseCase{"ScriptPrefixesAndUnstorableCharactersStay", "\\k Dank\n\tZoë ♥\n\t\\r Ende",
+                  Target::List, "\\k Dank(Zoë ♥,\\r Ende)"},
         ParseCase{"DeeperIndentationIsAnEntryToo", "Grafik\n\t\tAnna", Target::List,
                   "Grafik(Anna)"},
         ParseCase{"NothingButBlankLines", "\r\n \n\t\n", Target::Section, ""},

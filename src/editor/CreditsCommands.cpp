@@ -143,8 +143,8 @@ void RemoveNodeCommand::revert()
 
 SetTextCommand::SetTextCommand(CreditsDocument &document, NodeSelection &selection,
                                CreditsNode *node, const QString &text)
-    : CreditsEditCommand(document, selection, QStringLiteral("Text ändern")),
-      m_path(pathOf(node)), m_oldText(node->text()), m_newText(text)
+    : CreditsEditCommand(document, selection, QStringLiteral("Text ändern")), m_path(pathOf(node)),
+      m_oldText(node->text()), m_newText(text)
 {
 }
 

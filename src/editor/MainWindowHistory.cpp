@@ -56,8 +56,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A title would undo only its own typing; left unclaimed, the keys reach the window's
     // history, which holds the title's typing as well.
-    if (event->type() == QEvent::ShortcutOverride &&
-        isHistoryKey(*static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(*static_cast<QKeyEvent *>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
 }
@@ -71,8 +70,8 @@ bool MainWindow::isHistoryKey(const QKeyEvent &event) const
 
 void MainWindow::updateWindowTitle()
 {
-    QString name = m_currentFile.isEmpty() ? QStringLiteral("Unbenannt")
-                                           : QFileInfo(m_currentFile).fileName();
+    QString name =
+        m_currentFile.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(m_currentFile).fileName();
     // "[*]" in the name itself is written twice, so that Qt shows it as it is.
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(QStringLiteral("%1[*] - Abspannwerk").arg(name));

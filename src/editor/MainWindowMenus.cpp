@@ -17,33 +17,33 @@ void MainWindow::createActions()
 {
     createFileActions();
     createEditActions();
-    m_actions.rpgMakerCommands = addCommand("rpgMakerCommandsAction",
-                                            QStringLiteral("RPG-Maker-Befehle..."),
-                                            [this] { showRpgMakerCommands(); });
+    m_actions.rpgMakerCommands =
+        addCommand("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
+                   [this] { showRpgMakerCommands(); });
     m_actions.playCredits = addCommand("playCreditsAction", QStringLiteral("Abspann abspielen..."),
                                        [this] { playCredits(); });
     m_actions.help =
         addCommand("helpAction", QStringLiteral("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
-    m_actions.about = addCommand("aboutAction", QStringLiteral("Über Abspannwerk"),
-                                 [this] { showAbout(); });
+    m_actions.about =
+        addCommand("aboutAction", QStringLiteral("Über Abspannwerk"), [this] { showAbout(); });
 }
 
 void MainWindow::createFileActions()
 {
-    m_actions.newCredits = addCommand("newAction", QStringLiteral("Neu"),
-                                      [this] { newCredits(); }, {Qt::CTRL | Qt::Key_N});
+    m_actions.newCredits = addCommand("newAction", QStringLiteral("Neu"), [this] { newCredits(); },
+                                      {Qt::CTRL | Qt::Key_N});
     m_actions.open = addCommand("openAction", QStringLiteral("Öffnen..."),
                                 [this] { openCredits(); }, {Qt::CTRL | Qt::Key_O});
     m_actions.save = addCommand("saveAction", QStringLiteral("Speichern"),
                                 [this] { saveCredits(); }, {Qt::CTRL | Qt::Key_S});
-    m_actions.saveAs =
-        addCommand("saveAsAction", QStringLiteral("Speichern unter..."),
-                   [this] { saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
+    m_actions.saveAs = addCommand("saveAsAction", QStringLiteral("Speichern unter..."),
+                                  [this] { saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
     // The popup menu's captions of the original serve the menu bar too.
     m_actions.editFonts = addCommand("editFontsAction", QStringLiteral("Schriftarten ändern..."),
                                      [this] { editFonts(); });
-    m_actions.exportBlock = addCommand("exportBlockAction", QStringLiteral("Picture exportieren..."),
-                                       [this] { exportSelectedBlock(); });
+    m_actions.exportBlock =
+        addCommand("exportBlockAction", QStringLiteral("Picture exportieren..."),
+                   [this] { exportSelectedBlock(); });
     m_actions.exportAllBlocks =
         addCommand("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
                    [this] { exportAllBlocks(); });
@@ -63,10 +63,10 @@ void MainWindow::createEditActions()
                                 [this] { copySelectedNode(); }, {Qt::CTRL | Qt::Key_C});
     m_actions.paste = addCommand("pasteAction", QStringLiteral("Einfügen"),
                                  [this] { pasteCredits(); }, {Qt::CTRL | Qt::Key_V});
-    m_actions.addSection = addCommand("addSectionAction", QStringLiteral("Neuer Abschnitt"),
-                                      [this] { addSection(); });
-    m_actions.addEntry = addCommand("addEntryAction", QStringLiteral("Neuer Eintrag"),
-                                    [this] { addEntry(); });
+    m_actions.addSection =
+        addCommand("addSectionAction", QStringLiteral("Neuer Abschnitt"), [this] { addSection(); });
+    m_actions.addEntry =
+        addCommand("addEntryAction", QStringLiteral("Neuer Eintrag"), [this] { addEntry(); });
     m_actions.editText = addCommand("editTextAction", QStringLiteral("Text ändern..."),
                                     [this] { editSelectedText(); }, {Qt::Key_F2});
     m_actions.remove = addCommand("removeAction", QStringLiteral("Löschen"),
@@ -89,8 +89,8 @@ void MainWindow::createMenuBar()
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
 
-    QMenu *fileMenu = addMenu("fileMenu", QStringLiteral("&Datei"),
-                              {m_actions.newCredits, m_actions.open});
+    QMenu *fileMenu =
+        addMenu("fileMenu", QStringLiteral("&Datei"), {m_actions.newCredits, m_actions.open});
     m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Zuletzt geöffnet"));
     m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
     showRecentFiles();
@@ -102,8 +102,8 @@ void MainWindow::createMenuBar()
 
     addMenu("editMenu", QStringLiteral("&Bearbeiten"),
             {m_actions.undo, m_actions.redo, nullptr, m_actions.cut, m_actions.copy,
-             m_actions.paste, nullptr, m_actions.addSection, m_actions.addEntry,
-             m_actions.editText, m_actions.remove});
+             m_actions.paste, nullptr, m_actions.addSection, m_actions.addEntry, m_actions.editText,
+             m_actions.remove});
     addMenu("creditsMenu", QStringLiteral("&Abspann"),
             {m_actions.rpgMakerCommands, m_actions.playCredits});
     addMenu("helpMenu", QStringLiteral("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
@@ -152,7 +152,8 @@ void MainWindow::showRecentFiles()
     for (qsizetype number = 1; number <= files.size(); ++number) {
         const QString &file = files.at(number - 1);
         const QString shown = QDir::toNativeSeparators(file).replace(u'&', QStringLiteral("&&"));
-        QAction *item = m_recentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
+        QAction *item =
+            m_recentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
         item->setData(file);
         connect(item, &QAction::triggered, this,
                 [this, file] { guarded([this, &file] { openRecentFile(file); }); });

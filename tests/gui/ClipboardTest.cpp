@@ -1,23 +1,11 @@
 // Copy, cut and paste of sections and entries as indented plain text.
 
 #include "EditorHarness.h"
-#include "PictureChecks.h"
-#include "editor/FontSettingsWindow.h"
 
 #include <QClipboard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString selectedText(const Editor &editor)
-{
-    const CreditsNode *selected = editor.tree.selectedNode();
-    return selected ? selected->text() : QString();
-}
-
-} // namespace
 
 class ClipboardTest : public QObject {
     Q_OBJECT
@@ -45,18 +33,16 @@ void ClipboardTest::paste_data()
         << "Grafik\n\tAnna als Zeichnerin\n\tBen\nMusik\n\tCleo"
         << "Grafik(Anna als Zeichnerin,Ben) Musik(Cleo)"
         << "Musik";
-    QTest::newRow("indented, after the selected section")
-        << "A(a1) B"
-        << "A"
-        << "Grafik\n\tAnna"
-        << "A(a1) Grafik(Anna) B"
-        << "Grafik";
-    QTest::newRow("indented, after the section of the selected entry")
-        << "A(a1,a2) B"
-        << "a1"
-        << "Grafik\n\tAnna"
-        << "A(a1,a2) Grafik(Anna) B"
-        << "Grafik";
+    QTest::newRow("indented, after the selected section") << "A(a1) B"
+                                                          << "A"
+                                                          << "Grafik\n\tAnna"
+                                                          << "A(a1) Grafik(Anna) B"
+                                                          << "Grafik";
+    QTest::newRow("indented, after the section of the selected entry") << "A(a1,a2) B"
+                                                                       << "a1"
+                                                                       << "Grafik\n\tAnna"
+                                                                       << "A(a1,a2) Grafik(Anna) B"
+                                                                       << "Grafik";
     QTest::newRow("flat, after the selected entry") << "A(a1,a2) B"
                                                     << "a1"
                                                     << "x\ny"
@@ -83,25 +69,26 @@ void ClipboardTest::paste_data()
         << "\tx\n\ty\nZ\n\tz"
         << "A(a1,x,y,a2) Z(z) B"
         << "Z";
-    QTest::newRow("mixed, nothing selected: leading entries become sections")
-        << "A"
-        << ""
-        << "\tx\nZ\n\tz"
-        << "A x Z(z)"
-        << "Z";
-    QTest::newRow("empty lines are skipped")
-        << "" << "" << "\n\nGrafik\n\n\tAnna\n  \n\tBen\n\n" << "Grafik(Anna,Ben)" << "Grafik";
+    QTest::newRow("mixed, nothing selected: leading entries become sections") << "A"
+                                                                              << ""
+                                                                              << "\tx\nZ\n\tz"
+                                                                              << "A x Z(z)"
+                                                                              << "Z";
+    QTest::newRow("empty lines are skipped") << ""
+                                             << ""
+                                             << "\n\nGrafik\n\n\tAnna\n  \n\tBen\n\n"
+                                             << "Grafik(Anna,Ben)"
+                                             << "Grafik";
     QTest::newRow("Windows line breaks") << "A"
                                          << "A"
                                          << "x\r\ny\r\n\r\n"
                                          << "A(x,y)"
                                          << "y";
-    QTest::newRow("characters the credits file cannot hold are pasted")
-        << "A"
-        << "A"
-        << "Zoë ♥\n\x01"
-        << "A(Zoë ♥,\x01)"
-        << "\x01";
+    QTest::newRow("characters the credits file cannot hold are pasted") << "A"
+                                                                        << "A"
+                                                                        << "Zoë ♥\n\x01"
+                                                                        << "A(Zoë ♥,\x01)"
+                                                                        << "\x01";
 }
 
 void ClipboardTest::paste()
@@ -120,14 +107,13 @@ void ClipboardTest::paste()
     editor.trigger("pasteAction");
 
     QCOMPARE(outline(editor.document), after);
-    QCOMPARE(selectedText(editor), selectedAfter);
+    QCOMPARE(editor.selectedText(), selectedAfter);
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
-    QCOMPARE(editor.mainWindow.picture(),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(), editor.freshPicture());
     // The whole paste is one step.
     editor.trigger("undoAction");
     QCOMPARE(outline(editor.document), before);
-    QCOMPARE(selectedText(editor), selected);
+    QCOMPARE(editor.selectedText(), selected);
     QVERIFY(!editor.mainWindow.isModified());
 }
 
@@ -189,11 +175,10 @@ void ClipboardTest::nothingSelected_data()
 
     const QString select = u"Abschnitt oder Eintrag muss markiert sein!"_s;
     QTest::newRow("Kopieren without a selection") << QByteArray("copyAction") << "alt" << select;
-    QTest::newRow("Ausschneiden without a selection")
-        << QByteArray("cutAction") << "alt" << select;
+    QTest::newRow("Ausschneiden without a selection") << QByteArray("cutAction") << "alt" << select;
     QTest::newRow("Löschen without a selection") << QByteArray("removeAction") << "alt" << select;
-    QTest::newRow("Einfügen of blank lines only")
-        << QByteArray("pasteAction") << " \n\t\n" << u"Die Zwischenablage enthält keinen Text!"_s;
+    QTest::newRow("Einfügen of blank lines only") << QByteArray("pasteAction") << " \n\t\n"
+                                                  << u"Die Zwischenablage enthält keinen Text!"_s;
 }
 
 void ClipboardTest::nothingSelected()

@@ -125,13 +125,11 @@ void DragDropTest::drag()
     QCOMPARE(outline(editor.document), before);
     QCOMPARE(editor.tree.selectedNode()->text(), dragged);
     QVERIFY(!editor.mainWindow.isModified());
-    QCOMPARE(editor.mainWindow.picture(),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(), editor.freshPicture());
     editor.trigger("redoAction");
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.tree.selectedNode()->text(), dragged);
-    QCOMPARE(editor.mainWindow.picture(),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.mainWindow.picture(), editor.freshPicture());
 }
 
 void DragDropTest::escapeCancelsTheDrag()

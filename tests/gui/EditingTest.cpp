@@ -405,8 +405,8 @@ void EditingTest::helpFromEveryControl_data()
           "editTextButton", "helpButton", "saveButton", "loadButton"}) {
         QTest::newRow(name) << QByteArray(name) << false
                             << Qt::KeyboardModifiers(Qt::ShiftModifier);
-        QTest::addRow("%s, F1 alone", name) << QByteArray(name) << false
-                                            << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::addRow("%s, F1 alone", name)
+            << QByteArray(name) << false << Qt::KeyboardModifiers(Qt::NoModifier);
     }
     QTest::newRow("Hilfe button") << QByteArray("helpButton") << true
                                   << Qt::KeyboardModifiers(Qt::NoModifier);

@@ -1,6 +1,8 @@
 #include "EditorHarness.h"
 
+#include "PictureChecks.h"
 #include "editor/CreditsTreeModel.h"
+#include "editor/FontSettingsWindow.h"
 #include "editor/TextEntryDialog.h"
 
 #include <QLineEdit>
@@ -156,4 +158,15 @@ QString Editor::content() const
 {
     return document.title1() + QLatin1Char('|') + document.title2() + QLatin1Char('|') +
            outline(document);
+}
+
+QString Editor::selectedText() const
+{
+    const CreditsNode *selected = tree.selectedNode();
+    return selected ? selected->text() : QString();
+}
+
+QImage Editor::freshPicture() const
+{
+    return freshRender(document, windows.fontSettingsWindow()->fonts());
 }

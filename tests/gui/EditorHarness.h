@@ -99,4 +99,8 @@ public:
     void trigger(const char *action);
     // The titles and the list in one line: "title1|title2|outline".
     QString content() const;
+    // The text of the selected node; a null string when nothing is selected.
+    QString selectedText() const;
+    // The picture a fresh render pass draws of the credits now: what the preview must show.
+    QImage freshPicture() const;
 };

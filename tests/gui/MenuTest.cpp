@@ -28,8 +28,7 @@ bool dropFile(QWidget *target, const QString &fileName)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(fileName)});
     const QPointF point = target->rect().center();
-    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
         return false;
@@ -111,14 +110,14 @@ void MenuTest::commands_data()
                             << "file:Credits öffnen";
     QTest::newRow("Speichern") << QByteArray("saveAction") << QByteArray("fileMenu") << "Ctrl+S"
                                << "file:Credits speichern";
-    QTest::newRow("Speichern unter") << QByteArray("saveAsAction") << QByteArray("fileMenu")
-                                     << "Ctrl+Shift+S"
-                                     << "file:Credits speichern";
+    QTest::newRow("Speichern unter")
+        << QByteArray("saveAsAction") << QByteArray("fileMenu") << "Ctrl+Shift+S"
+        << "file:Credits speichern";
     QTest::newRow("Schriftarten") << QByteArray("editFontsAction") << QByteArray("fileMenu") << ""
                                   << "window:FontSettingsWindow";
-    QTest::newRow("Block exportieren") << QByteArray("exportBlockAction")
-                                       << QByteArray("fileMenu") << ""
-                                       << "window:PictureExportWindow";
+    QTest::newRow("Block exportieren")
+        << QByteArray("exportBlockAction") << QByteArray("fileMenu") << ""
+        << "window:PictureExportWindow";
     QTest::newRow("Alle Pictures exportieren")
         << QByteArray("exportAllBlocksAction") << QByteArray("fileMenu") << ""
         << "folder:Ordner für die Pictures wählen";
@@ -135,21 +134,21 @@ void MenuTest::commands_data()
                               << "clipboard:a1\n";
     QTest::newRow("Einfügen") << QByteArray("pasteAction") << QByteArray("editMenu") << "Ctrl+V"
                               << "outline:A(a1,X)";
-    QTest::newRow("Neuer Abschnitt") << QByteArray("addSectionAction") << QByteArray("editMenu")
-                                     << ""
-                                     << "window:TextEntryDialog";
+    QTest::newRow("Neuer Abschnitt")
+        << QByteArray("addSectionAction") << QByteArray("editMenu") << ""
+        << "window:TextEntryDialog";
     QTest::newRow("Neuer Eintrag") << QByteArray("addEntryAction") << QByteArray("editMenu") << ""
                                    << "window:TextEntryDialog";
     QTest::newRow("Text ändern") << QByteArray("editTextAction") << QByteArray("editMenu") << "F2"
                                  << "window:TextEntryDialog";
     QTest::newRow("Löschen") << QByteArray("removeAction") << QByteArray("editMenu") << "Del"
                              << "outline:A";
-    QTest::newRow("RPG-Maker-Befehle") << QByteArray("rpgMakerCommandsAction")
-                                       << QByteArray("creditsMenu") << ""
-                                       << "window:CommandListWindow";
-    QTest::newRow("Abspann abspielen") << QByteArray("playCreditsAction")
-                                       << QByteArray("creditsMenu") << ""
-                                       << "window:ScrollPreviewWindow";
+    QTest::newRow("RPG-Maker-Befehle")
+        << QByteArray("rpgMakerCommandsAction") << QByteArray("creditsMenu") << ""
+        << "window:CommandListWindow";
+    QTest::newRow("Abspann abspielen")
+        << QByteArray("playCreditsAction") << QByteArray("creditsMenu") << ""
+        << "window:ScrollPreviewWindow";
     QTest::newRow("Hilfe") << QByteArray("helpAction") << QByteArray("helpMenu") << "F1"
                            << "window:HelpWindow";
     QTest::newRow("Über Abspannwerk") << QByteArray("aboutAction") << QByteArray("helpMenu") << ""
@@ -184,8 +183,7 @@ void MenuTest::commands()
     auto *item = editor.control<QAction>(action.constData());
     QVERIFY(item);
     QVERIFY(editor.control<QMenu>(menu.constData())->actions().contains(item));
-    QCOMPARE(QKeySequence::listToString(item->shortcuts(), QKeySequence::PortableText),
-             shortcuts);
+    QCOMPARE(QKeySequence::listToString(item->shortcuts(), QKeySequence::PortableText), shortcuts);
     item->trigger();
 
     const QString kind = outcome.section(u':', 0, 0);
@@ -217,9 +215,9 @@ void MenuTest::controlsKeepTheirPlaceBelowTheMenuBar()
     const QWidget *clientArea = editor.control("clientArea");
     QCOMPARE(clientArea->geometry(), QRect(0, barHeight, 631, 521));
     const QList<std::pair<const char *, QRect>> controls = {
-        {"title1Edit", {8, 8, 289, 21}},          {"title2Edit", {8, 40, 289, 21}},
-        {"sectionTree", {8, 72, 289, 370}},       {"addSectionButton", {10, 453, 89, 25}},
-        {"loadButton", {212, 488, 85, 25}},       {"previewScrollArea", {309, 8, 316, 506}}};
+        {"title1Edit", {8, 8, 289, 21}},    {"title2Edit", {8, 40, 289, 21}},
+        {"sectionTree", {8, 72, 289, 370}}, {"addSectionButton", {10, 453, 89, 25}},
+        {"loadButton", {212, 488, 85, 25}}, {"previewScrollArea", {309, 8, 316, 506}}};
     for (const auto &[name, geometry] : controls) {
         QCOMPARE(editor.control(name)->parentWidget(), clientArea);
         QCOMPARE(editor.control(name)->geometry(), geometry);
@@ -350,8 +348,8 @@ void MenuTest::drop_data()
 
     QTest::newRow("credits file on the window")
         << QByteArray("mainWindow") << "geladen.rba" << true << "Geladen";
-    QTest::newRow("credits file on a title") << QByteArray("title1Edit") << "geladen.rba" << true
-                                             << "Geladen";
+    QTest::newRow("credits file on a title")
+        << QByteArray("title1Edit") << "geladen.rba" << true << "Geladen";
     QTest::newRow("credits file on the list, in capitals")
         << QByteArray("sectionTree") << "GELADEN.RBA" << true << "Geladen";
     QTest::newRow("font file on the main window")

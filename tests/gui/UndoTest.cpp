@@ -2,9 +2,7 @@
 // history.
 
 #include "EditorHarness.h"
-#include "PictureChecks.h"
 #include "document/CreditsFile.h"
-#include "editor/FontSettingsWindow.h"
 
 #include <QClipboard>
 #include <QTemporaryDir>
@@ -40,12 +38,6 @@ void change(Editor &editor, const QString &kind)
     }
 }
 
-QString selectedText(const Editor &editor)
-{
-    const CreditsNode *selected = editor.tree.selectedNode();
-    return selected ? selected->text() : QString();
-}
-
 } // namespace
 
 class UndoTest : public QObject {
@@ -79,14 +71,13 @@ void UndoTest::undoAndRedo_data()
     QTest::newRow("new section") << "A(a1)"
                                  << "a1"
                                  << "new section" << title + u"A(a1) N"_s << "a1";
-    QTest::newRow("new entry in a section without entries") << "A B"
-                                                            << "B"
-                                                            << "new entry"
-                                                            << title + u"A B(n)"_s << "B";
+    QTest::newRow("new entry in a section without entries")
+        << "A B"
+        << "B"
+        << "new entry" << title + u"A B(n)"_s << "B";
     QTest::newRow("text from the dialog") << "A(a1,a2)"
                                           << "a2"
-                                          << "text from the dialog" << title + u"A(a1,T)"_s
-                                          << "T";
+                                          << "text from the dialog" << title + u"A(a1,T)"_s << "T";
     QTest::newRow("text in place") << "A(a1) B"
                                    << "B"
                                    << "text in place" << title + u"A(a1) T"_s << "T";
@@ -97,18 +88,17 @@ void UndoTest::undoAndRedo_data()
         << "A(a1) B(b1,b2,b3) C(c1)"
         << "B"
         << "Delete key" << title + u"A(a1) C(c1)"_s << "C";
-    QTest::newRow("Löschen of the last section with entries") << "A(a1) B(b1,b2)"
-                                                              << "B"
-                                                              << "Löschen"
-                                                              << title + u"A(a1)"_s << "A";
+    QTest::newRow("Löschen of the last section with entries")
+        << "A(a1) B(b1,b2)"
+        << "B"
+        << "Löschen" << title + u"A(a1)"_s << "A";
     QTest::newRow("Ausschneiden of an entry") << "A(a1,a2)"
                                               << "a2"
                                               << "Ausschneiden" << title + u"A(a1)"_s << "A";
-    QTest::newRow("Einfügen of entries and a section") << "A(a1,a2) B"
-                                                       << "a1"
-                                                       << "Einfügen"
-                                                       << title + u"A(a1,x,y,a2) Z(z) B"_s
-                                                       << "Z";
+    QTest::newRow("Einfügen of entries and a section")
+        << "A(a1,a2) B"
+        << "a1"
+        << "Einfügen" << title + u"A(a1,x,y,a2) Z(z) B"_s << "Z";
 }
 
 void UndoTest::undoAndRedo()
@@ -123,28 +113,24 @@ void UndoTest::undoAndRedo()
     setOutline(editor.document, before);
     editor.select(selected);
     const QString original = editor.content();
-    const auto checkPicture = [&] {
-        QCOMPARE(editor.mainWindow.picture(),
-                 freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
-    };
 
     change(editor, kind);
     QCOMPARE(editor.content(), after);
-    QCOMPARE(selectedText(editor), selectedAfter);
+    QCOMPARE(editor.selectedText(), selectedAfter);
     QVERIFY(editor.mainWindow.isModified());
 
     editor.trigger("undoAction");
     QCOMPARE(editor.content(), original);
-    QCOMPARE(selectedText(editor), selected);
-    checkPicture();
+    QCOMPARE(editor.selectedText(), selected);
+    QCOMPARE(editor.mainWindow.picture(), editor.freshPicture());
     QVERIFY(!editor.mainWindow.isModified());
     // One step, however many nodes or keystrokes it took.
     QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
 
     editor.trigger("redoAction");
     QCOMPARE(editor.content(), after);
-    QCOMPARE(selectedText(editor), selectedAfter);
-    checkPicture();
+    QCOMPARE(editor.selectedText(), selectedAfter);
+    QCOMPARE(editor.mainWindow.picture(), editor.freshPicture());
     QVERIFY(editor.mainWindow.isModified());
 }
 
@@ -245,14 +231,14 @@ void UndoTest::shortcuts_data()
     QTest::addColumn<QString>("after");
 
     // Each row starts from "A(a1) B" with one new section "N" undone and a1 selected.
-    QTest::newRow("Strg+Z in the list") << QByteArray("sectionTree")
-                                        << QKeySequence(u"Ctrl+Z"_s) << "A(a1)";
+    QTest::newRow("Strg+Z in the list")
+        << QByteArray("sectionTree") << QKeySequence(u"Ctrl+Z"_s) << "A(a1)";
     QTest::newRow("Strg+Z in a title undoes the list too")
         << QByteArray("title1Edit") << QKeySequence(u"Ctrl+Z"_s) << "A(a1)";
-    QTest::newRow("Strg+Umschalt+Z") << QByteArray("sectionTree")
-                                     << QKeySequence(u"Ctrl+Shift+Z"_s) << "A(a1) B N";
-    QTest::newRow("Strg+Y in a title") << QByteArray("title2Edit") << QKeySequence(u"Ctrl+Y"_s)
-                                       << "A(a1) B N";
+    QTest::newRow("Strg+Umschalt+Z")
+        << QByteArray("sectionTree") << QKeySequence(u"Ctrl+Shift+Z"_s) << "A(a1) B N";
+    QTest::newRow("Strg+Y in a title")
+        << QByteArray("title2Edit") << QKeySequence(u"Ctrl+Y"_s) << "A(a1) B N";
 }
 
 void UndoTest::shortcuts()
