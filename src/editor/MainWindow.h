@@ -91,8 +91,14 @@ private:
     void arrangeWindow();
     void connectDocument();
     void connectHandler(QPushButton *button, const std::function<void()> &handler);
+    // Runs a handler through the error box.
+    void guarded(const std::function<void()> &handler);
+    QPushButton *addButton(const char *name, const QString &caption, QRect geometry);
+    void addBevel(const char *name, QRect geometry);
+    void arrangeTabOrder();
 
-    // Menus.
+    // Menus. A further command is one more member of Actions, made in createActions() and
+    // listed in its menu and, if it belongs there, in the preview's popup menu.
     void createActions();
     void createFileActions();
     void createEditActions();
@@ -102,14 +108,9 @@ private:
     void createMenuBar();
     QMenu *addMenu(const char *name, const QString &title, const QList<QAction *> &items);
     void createPreviewMenu();
-    void connectHistory();
+    // Lists the recently opened files in their menu.
     void showRecentFiles();
     void showAbout();
-    // Runs a handler through the error box.
-    void guarded(const std::function<void()> &handler);
-    QPushButton *addButton(const char *name, const QString &caption, QRect geometry);
-    void addBevel(const char *name, QRect geometry);
-    void arrangeTabOrder();
 
     // Start-up, frame and preview.
     void startRendering();
@@ -124,6 +125,7 @@ private:
     void showPicture();
 
     // History.
+    void connectHistory();
     void pushEdit(CreditsEditCommand *command);
     void editTitle(TitleCommand::Title title, const QString &text);
     void undo();
