@@ -139,6 +139,13 @@ void UndoTest::keystrokesOfOneRunAreOneStep()
     Editor editor;
     auto *title1 = editor.control<QLineEdit>("title1Edit");
     auto *title2 = editor.control<QLineEdit>("title2Edit");
+    // A run that ends where it began leaves nothing to undo.
+    title2->setFocus();
+    QTest::keyClicks(title2, QStringLiteral("x"));
+    QTest::keyClick(title2, Qt::Key_Backspace);
+    QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
+    QVERIFY(!editor.mainWindow.isModified());
+
     title1->setFocus();
     QTest::keyClicks(title1, QStringLiteral("ab"));
     // Leaving the title ends the run.
