@@ -130,7 +130,7 @@ void MainWindow::loadCredits(const QString &fileName)
     file->close();
     // Also after a read error: the editor holds what the file gave so far.
     m_creditsBaseName = QFileInfo(fileName).completeBaseName();
-    // A file read only in part is no place to save into: "Speichern" asks for a name then.
+    // A file read only partly is no place to save into: "Speichern" asks for a name then.
     setCurrentFile(readError ? QString() : fileName);
     if (!readError) {
         RecentFiles::add(fileName);
