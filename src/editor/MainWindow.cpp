@@ -34,6 +34,9 @@ MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *pa
 {
     createControls();
     connectDocument();
+    connectHistory();
+    acceptDroppedCreditsFiles();
+    updateWindowTitle();
 }
 
 MainWindow::~MainWindow()
