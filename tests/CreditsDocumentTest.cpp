@@ -1,5 +1,6 @@
 #include "document/CreditsDocument.h"
 #include "core/Errors.h"
+#include "document/CreditsSubtree.h"
 
 #include <QSignalSpy>
 
@@ -29,6 +30,15 @@ protected:
         s2 = document.addSection(QStringLiteral("S2"));
         s3 = document.addSection(QStringLiteral("S3"));
         e3 = document.addChild(s3, QStringLiteral("E3"));
+    }
+
+    CreditsNode *byText(const char *text)
+    {
+        for (int i = 0; i < document.count(); ++i) {
+            if (document.nodeAt(i)->text() == QLatin1String(text))
+                return document.nodeAt(i);
+        }
+        return nullptr;
     }
 
     CreditsDocument document;
@@ -109,17 +119,7 @@ void PrintTo(const MoveCase &c, std::ostream *out)
     *out << c.name;
 }
 
-class MoveBefore : public DocumentFixture, public ::testing::WithParamInterface<MoveCase> {
-protected:
-    CreditsNode *byText(const char *text)
-    {
-        for (int i = 0; i < document.count(); ++i) {
-            if (document.nodeAt(i)->text() == QLatin1String(text))
-                return document.nodeAt(i);
-        }
-        return nullptr;
-    }
-};
+class MoveBefore : public DocumentFixture, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveBefore, GivesTheNodeTheLevelOfItsNewPlace)
 {
@@ -145,6 +145,52 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"SectionWithEntriesBeforeEntryGoesOneLevelDeeper", "S3", "E2",
                  "S1/0 E1/1 S3/1 E3/2 E2/1 S2/0"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct MoveToCase {
+    const char *name;
+    const char *moved;
+    const char *parent; // nullptr: the top level
+    int row;
+    const char *outline;
+};
+
+void PrintTo(const MoveToCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class MoveTo : public DocumentFixture, public ::testing::WithParamInterface<MoveToCase> {};
+
+// The row counts after the move: undoing a move puts the node back at the row it came from.
+TEST_P(MoveTo, PutsTheNodeAtTheRowItNamesAfterTheMove)
+{
+    const MoveToCase &c = GetParam();
+    document.moveNode(byText(c.moved), c.parent ? byText(c.parent) : nullptr, c.row);
+    EXPECT_EQ(outline(document), QString::fromLatin1(c.outline));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CreditsDocument, MoveTo,
+    ::testing::Values(
+        MoveToCase{"EntryDownWithinSection", "E1", "S1", 1, "S1/0 E2/1 E1/1 S2/0 S3/0 E3/1"},
+        MoveToCase{"EntryToTheEndOfAnotherSection", "E1", "S3", 1, "S1/0 E2/1 S2/0 S3/0 E3/1 E1/1"},
+        MoveToCase{"EntryIntoAnEmptySection", "E3", "S2", 0, "S1/0 E1/1 E2/1 S2/0 E3/1 S3/0"},
+        MoveToCase{"EntryToTheEndOfTheTopLevel", "E1", nullptr, 3, "S1/0 E2/1 S2/0 S3/0 E3/1 E1/0"},
+        MoveToCase{"SectionDownTakesItsEntries", "S1", nullptr, 2, "S2/0 S3/0 E3/1 S1/0 E1/1 E2/1"},
+        MoveToCase{"SectionBecomesAnEntry", "S2", "S1", 0, "S1/0 S2/1 E1/1 E2/1 S3/0 E3/1"},
+        MoveToCase{"ToItsOwnRowChangesNothing", "E2", "S1", 1, "S1/0 E1/1 E2/1 S2/0 S3/0 E3/1"},
+        MoveToCase{"IntoItselfChangesNothing", "S1", "E1", 0, "S1/0 E1/1 E2/1 S2/0 S3/0 E3/1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DocumentFixture, InsertChildPutsTheNodeAtItsRow)
+{
+    document.insertChild(s1, 1, QStringLiteral("E4"));
+    document.insertChild(nullptr, 0, QStringLiteral("S0"));
+    document.insertChild(s2, 0, QStringLiteral("E5"));
+    EXPECT_EQ(outline(document), QStringLiteral("S0/0 S1/0 E1/1 E4/1 E2/1 S2/0 E5/1 S3/0 E3/1"));
+    EXPECT_EQ(document.count(), 9);
+    EXPECT_EQ(document.nodeAt(3)->text(), QStringLiteral("E4"));
+}
 
 TEST_F(DocumentFixture, MoveExpandsTheNewParentAndEmptiesTheOldOne)
 {
@@ -232,4 +278,15 @@ TEST(CreditsDocument, TitleChangesNotifyOnlyWhenTheTextChanges)
     EXPECT_EQ(first.count(), 1);
     EXPECT_EQ(second.count(), 1);
     EXPECT_EQ(document.title2(), QString());
+}
+
+TEST_F(DocumentFixture, SubtreeTakenAwayComesBackAtItsPlaceExpanded)
+{
+    const CreditsSubtree taken = CreditsSubtree::of(*s1);
+    document.remove(s1);
+    CreditsNode *restored = insertSubtree(document, nullptr, 0, taken);
+
+    EXPECT_EQ(outline(document), QStringLiteral("S1/0 E1/1 E2/1 S2/0 S3/0 E3/1"));
+    EXPECT_TRUE(restored->expanded());
+    EXPECT_EQ(CreditsSubtree::of(*restored), taken);
 }

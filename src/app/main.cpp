@@ -12,6 +12,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
     QApplication::setApplicationName(QStringLiteral("Abspannwerk"));
+    // Where the settings go: the recently opened files.
+    QApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
 
     // Qt's own dialogs and standard buttons speak German like the rest of the program.
     QTranslator qtTranslation;

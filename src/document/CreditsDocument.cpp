@@ -63,17 +63,22 @@ CreditsNode *CreditsDocument::nodeAt(int index) const
 
 CreditsNode *CreditsDocument::addSection(const QString &text)
 {
-    return insertNode(m_root.get(), text);
+    return insertNode(m_root.get(), m_root->childCount(), text);
 }
 
 CreditsNode *CreditsDocument::addChild(CreditsNode *parent, const QString &text)
 {
-    return insertNode(parent ? parent : m_root.get(), text);
+    CreditsNode *internal = internalParent(parent);
+    return insertNode(internal, internal->childCount(), text);
 }
 
-CreditsNode *CreditsDocument::insertNode(CreditsNode *parent, const QString &text)
+CreditsNode *CreditsDocument::insertChild(CreditsNode *parent, int row, const QString &text)
 {
-    const int row = parent->childCount();
+    return insertNode(internalParent(parent), row, text);
+}
+
+CreditsNode *CreditsDocument::insertNode(CreditsNode *parent, int row, const QString &text)
+{
     forgetLookup();
     emit nodesAboutToBeInserted(publicParent(parent), row, row);
     CreditsNode *node =
@@ -121,21 +126,41 @@ void CreditsDocument::move(CreditsNode *node, CreditsNode *destination)
         return;
     CreditsNode *newParent = destination->m_parent;
     const int destinationRow = destination->m_row;
-    if (newParent == node->m_parent && destinationRow == node->m_row + 1)
-        return; // already directly before the destination
+    // Taking the node out first moves the later siblings up by one.
+    const bool fromAbove = newParent == node->m_parent && node->m_row < destinationRow;
+    moveTo(node, newParent, fromAbove ? destinationRow - 1 : destinationRow);
+}
 
-    forgetLookup();
-    emit nodeAboutToBeMoved(node, publicParent(newParent), destinationRow);
+void CreditsDocument::moveNode(CreditsNode *node, CreditsNode *parent, int row)
+{
+    CreditsNode *newParent = internalParent(parent);
+    if (newParent == node || newParent->isDescendantOf(node))
+        return;
+    moveTo(node, newParent, row);
+}
+
+void CreditsDocument::moveTo(CreditsNode *node, CreditsNode *newParent, int row)
+{
     CreditsNode *oldParent = node->m_parent;
     const int oldRow = node->m_row;
+    if (newParent == oldParent && row == oldRow)
+        return;
+
+    forgetLookup();
+    // The notification counts the destination row before the node is taken out.
+    const bool fromAbove = newParent == oldParent && oldRow < row;
+    emit nodeAboutToBeMoved(node, publicParent(newParent), fromAbove ? row + 1 : row);
     std::unique_ptr<CreditsNode> moving = oldParent->takeChild(oldRow);
-    const int insertRow =
-        (oldParent == newParent && oldRow < destinationRow) ? destinationRow - 1 : destinationRow;
-    newParent->insertChild(insertRow, std::move(moving));
+    newParent->insertChild(row, std::move(moving));
     forgetLookup();
     emit nodeMoved(node);
     if (newParent != m_root.get())
         newParent->expand();
+}
+
+CreditsNode *CreditsDocument::internalParent(CreditsNode *publicParent) const
+{
+    return publicParent ? publicParent : m_root.get();
 }
 
 CreditsNode *CreditsDocument::publicParent(CreditsNode *internalParent) const

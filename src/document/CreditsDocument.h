@@ -38,9 +38,15 @@ public:
     CreditsNode *addSection(const QString &text);
     // Appends a new node as the last child of parent.
     CreditsNode *addChild(CreditsNode *parent, const QString &text);
+    // Inserts a new node at row among the children of parent (nullptr: the top level).
+    CreditsNode *insertChild(CreditsNode *parent, int row, const QString &text);
     // Removes the node together with all its descendants.
     void remove(CreditsNode *node);
     void clear();
+    // Moves node with its descendants to row among the children of parent (nullptr: the top
+    // level), row counted after the move. The node takes the level of its new place. A move
+    // into the node's own subtree is ignored.
+    void moveNode(CreditsNode *node, CreditsNode *parent, int row);
 
     int topLevelCount() const { return m_root->childCount(); }
     CreditsNode *topLevelNode(int row) const { return m_root->child(row); }
@@ -69,8 +75,10 @@ signals:
 private:
     friend class CreditsNode;
 
-    CreditsNode *insertNode(CreditsNode *parent, const QString &text);
+    CreditsNode *insertNode(CreditsNode *parent, int row, const QString &text);
     void move(CreditsNode *node, CreditsNode *destination);
+    void moveTo(CreditsNode *node, CreditsNode *parent, int row);
+    CreditsNode *internalParent(CreditsNode *publicParent) const;
     void emitDeletionNotices(CreditsNode *node);
     void forgetLookup() const { m_lastNode = nullptr; }
     CreditsNode *publicParent(CreditsNode *internalParent) const;

@@ -112,6 +112,22 @@ QItemSelectionModel::SelectionFlags CreditsTreeView::selectionCommand(const QMod
     return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
+bool CreditsTreeView::event(QEvent *event)
+{
+    // The list keeps its own keys: Delete under the window's rule, F2 for editing in place and
+    // F1 through the key handler. The window's shortcuts on these keys act elsewhere.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool ownKey =
+            key->key() == Qt::Key_Delete || key->key() == Qt::Key_F2 || key->key() == Qt::Key_F1;
+        if (ownKey && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTreeView::event(event);
+}
+
 void CreditsTreeView::keyPressEvent(QKeyEvent *event)
 {
     if (m_dragging && event->key() == Qt::Key_Escape) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/NodeSelection.h"
+
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
@@ -14,22 +16,22 @@ class CreditsTreeModel;
 // the list, Qt's internal move follows other rules, and the list must know the node it last
 // highlighted as drop target. Whether a drop is accepted, and what it does, is decided by the
 // handlers.
-class CreditsTreeView : public QTreeView {
+class CreditsTreeView : public QTreeView, public NodeSelection {
     Q_OBJECT
 
 public:
     CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &handlers,
                     QWidget *parent = nullptr);
 
-    CreditsNode *selectedNode() const;
-    // Selects node, or nothing for nullptr.
-    void setSelectedNode(CreditsNode *node);
+    CreditsNode *selectedNode() const override;
+    void setSelectedNode(CreditsNode *node) override;
     // During a drag, the node the pointer was over last; otherwise nullptr.
     CreditsNode *dropTarget() const;
     // The node in the row at the viewport point (x, y), or nullptr.
     CreditsNode *nodeAtPoint(int x, int y) const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

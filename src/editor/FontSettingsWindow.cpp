@@ -43,6 +43,7 @@ FontSettingsWindow::FontSettingsWindow(UserDialogs &dialogs, ShowHelp showHelp, 
     createFontButtons();
     createButtons();
     m_keyFilter->watch(this);
+    acceptDroppedFontFiles();
     m_okButton->setFocus();
 }
 

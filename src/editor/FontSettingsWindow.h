@@ -53,6 +53,8 @@ private:
     void restoreFonts();
     void saveFontFile();
     void loadFontFile();
+    void loadFontFile(const QString &fileName);
+    void acceptDroppedFontFiles();
     // The pitch of all four fonts from the check box "RPG-Maker 2000 - Schriftart".
     void applyFixedPitch();
     void handleHelpKey(int key);

@@ -1,8 +1,11 @@
-// "Sichern" and "Laden" of the font settings window: the four fonts through the font file.
+// "Sichern" and "Laden" of the font settings window: the four fonts through the font file,
+// also from a font file dropped on the window.
 
 #include "editor/FontSettingsWindow.h"
 
 #include "core/FileNames.h"
+#include "editor/FileDropFilter.h"
+#include "editor/HandlerGuard.h"
 #include "editor/UserDialogs.h"
 #include "fonts/FontFile.h"
 
@@ -28,7 +31,23 @@ void FontSettingsWindow::loadFontFile()
     const std::optional<QString> name = m_dialogs.chooseFile(
         this, {QStringLiteral("Schriften laden"), QStringLiteral("RBW Schriftarten-Datei (*.rbs)"),
                kFontSuffix, false});
-    // Each record shows at once; the backup stays, so "Abbrechen" still undoes the loading.
     if (name)
-        FontFile::load(*name, m_fonts, [this](int) { redrawPreviews(); });
+        loadFontFile(*name);
+}
+
+void FontSettingsWindow::loadFontFile(const QString &fileName)
+{
+    // Each record shows at once; the backup stays, so "Abbrechen" still undoes the loading.
+    FontFile::load(fileName, m_fonts, [this](int) { redrawPreviews(); });
+}
+
+void FontSettingsWindow::acceptDroppedFontFiles()
+{
+    auto *drop = new FileDropFilter(
+        FontFile::kExtension,
+        [this](const QString &fileName) {
+            runHandler(m_dialogs, this, [this, &fileName] { loadFontFile(fileName); });
+        },
+        this);
+    drop->watch(this);
 }

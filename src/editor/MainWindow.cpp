@@ -32,6 +32,9 @@ MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *pa
 {
     createControls();
     connectDocument();
+    connectHistory();
+    acceptDroppedCreditsFiles();
+    updateWindowTitle();
 }
 
 MainWindow::~MainWindow()

@@ -1,5 +1,6 @@
 // Editing of sections and entries: the three buttons with the text entry dialog, in-place
-// editing, the Delete key, drag and drop, and the refusal to collapse.
+// editing, the Delete key, drag and drop, and the refusal to collapse. Each change is a step of
+// the history.
 
 #include "editor/MainWindow.h"
 
@@ -16,7 +17,7 @@ void MainWindow::addSection()
     if (!text)
         return;
     // At the very end of the list, whatever is selected.
-    m_document.addSection(*text);
+    pushEdit(InsertNodesCommand::newSection(m_document, *m_sectionTree, *text));
     render();
     m_deleteKeyEnabled = true;
 }
@@ -31,27 +32,49 @@ void MainWindow::addEntry()
     const std::optional<QString> text = promptForText(QStringLiteral("Neuer Eintrag"));
     if (!text)
         return;
-    // At the end of the section, also when one of its entries is selected.
+    // At the end of the section, also when one of its entries is selected; the section
+    // expands.
     CreditsNode *section = selected->level() == 0 ? selected : selected->parent();
-    m_document.addChild(section, *text);
-    selected->expand();
+    pushEdit(InsertNodesCommand::newEntry(m_document, *m_sectionTree, section, *text));
     render();
     m_deleteKeyEnabled = true;
 }
 
 void MainWindow::editSelectedText()
 {
-    CreditsNode *selected = m_sectionTree->selectedNode();
-    if (!selected) {
-        m_dialogs.showMessage(this, QStringLiteral("Abschnitt oder Eintrag muss markiert sein!"));
+    CreditsNode *selected = requireSelectedNode();
+    if (!selected)
         return;
-    }
     const std::optional<QString> text = promptForText(selected->text());
     if (!text)
         return;
-    selected->setText(*text);
+    if (*text != selected->text())
+        pushEdit(new SetTextCommand(m_document, *m_sectionTree, selected, *text));
     render();
     m_deleteKeyEnabled = true;
+}
+
+CreditsNode *MainWindow::requireSelectedNode()
+{
+    CreditsNode *selected = m_sectionTree->selectedNode();
+    if (!selected)
+        m_dialogs.showMessage(this, QStringLiteral("Abschnitt oder Eintrag muss markiert sein!"));
+    return selected;
+}
+
+void MainWindow::removeSelectedNode()
+{
+    // Unlike the Delete key in the list, the command needs no edit before it: it is chosen
+    // on purpose, and it can be undone.
+    if (CreditsNode *selected = requireSelectedNode()) {
+        removeNode(selected, QStringLiteral("Löschen"));
+        render();
+    }
+}
+
+void MainWindow::removeNode(CreditsNode *node, const QString &what)
+{
+    pushEdit(new RemoveNodeCommand(m_document, *m_sectionTree, node, what));
 }
 
 std::optional<QString> MainWindow::promptForText(const QString &initialText)
@@ -76,7 +99,8 @@ void MainWindow::inPlaceEditingStarted(CreditsNode *)
 void MainWindow::inPlaceEditingAccepted(CreditsNode *node, const QString &text)
 {
     guarded([&] {
-        node->setText(text);
+        if (text != node->text())
+            pushEdit(new SetTextCommand(m_document, *m_sectionTree, node, text));
         render();
         m_deleteKeyEnabled = true;
     });
@@ -87,7 +111,7 @@ void MainWindow::keyPressedInList(int key)
     guarded([&] {
         if (key == Qt::Key_Delete && m_deleteKeyEnabled) {
             if (CreditsNode *selected = m_sectionTree->selectedNode())
-                m_document.remove(selected);
+                removeNode(selected, QStringLiteral("Löschen"));
         }
         if (m_document.count() == 0)
             m_deleteKeyEnabled = false;
@@ -116,7 +140,7 @@ void MainWindow::dropSelectedNode()
         CreditsNode *dragged = m_sectionTree->selectedNode();
         if (!target || !dragged)
             return;
-        dragged->moveBefore(target);
+        pushEdit(new MoveNodeCommand(m_document, *m_sectionTree, dragged, target));
         if (CreditsNode *parent = target->parent())
             parent->expand();
         dragged->expand();

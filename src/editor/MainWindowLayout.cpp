@@ -1,8 +1,8 @@
-// The main window's controls: positions, names, captions and tab order of the original layout.
+// The main window's controls: positions, names, captions and tab order of the original layout,
+// in a client area below the menu bar.
 
 #include "editor/MainWindow.h"
 
-#include "core/Version.h"
 #include "editor/CreditsTreeView.h"
 #include "editor/KeyDownFilter.h"
 #include "editor/PreviewPicture.h"
@@ -14,10 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -32,43 +33,61 @@ constexpr int kPreviewScrollStep = 40;
 void MainWindow::createControls()
 {
     setObjectName(QStringLiteral("mainWindow"));
-    // The original's own caption was empty and its taskbar button showed the application
-    // title; here one title serves both.
-    setWindowTitle(QStringLiteral("Abspannwerk %1").arg(QLatin1String(kAbspannwerkVersion)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kClientSize + QSize(0, kScriptErrorStripHeight));
     setFont(windowFont());
 
+    m_clientArea = new QWidget(this);
+    m_clientArea->setObjectName(QStringLiteral("clientArea"));
+    m_clientArea->setFixedSize(kClientSize + QSize(0, kScriptErrorStripHeight));
     m_keyFilter = new KeyDownFilter([this](int key) { handleHelpKey(key); }, this);
     createTitles();
-    m_sectionTree = new CreditsTreeView(m_model, *this, this);
+    m_sectionTree = new CreditsTreeView(m_model, *this, m_clientArea);
     m_sectionTree->setGeometry(8, 72, 289, 370);
     createButtons();
     createPreview();
+    createActions();
+    createMenuBar();
     createPreviewMenu();
     createScriptErrorLine();
     arrangeTabOrder();
+    arrangeWindow();
+}
+
+void MainWindow::arrangeWindow()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_clientArea);
+    // The window is as large as the client area and the menu bar above it, and no larger.
+    setFixedSize(sizeHint());
 }
 
 void MainWindow::createTitles()
 {
-    m_title1Edit = new QLineEdit(m_document.title1(), this);
+    m_title1Edit = new QLineEdit(m_document.title1(), m_clientArea);
     m_title1Edit->setObjectName(QStringLiteral("title1Edit"));
     m_title1Edit->setGeometry(8, 8, 289, 21);
-    m_title2Edit = new QLineEdit(m_document.title2(), this);
+    m_title2Edit = new QLineEdit(m_document.title2(), m_clientArea);
     m_title2Edit->setObjectName(QStringLiteral("title2Edit"));
     m_title2Edit->setGeometry(8, 40, 289, 21);
 
     for (QLineEdit *title : {m_title1Edit, m_title2Edit}) {
         liftTextLengthLimit(title);
         m_keyFilter->watch(title);
+        // Undo and redo in a title go to the history of the whole credits.
+        title->installEventFilter(this);
+        connect(title, &QLineEdit::editingFinished, this, [this] { m_newTitleRun = true; });
     }
-    // Only typing goes from the edit boxes to the document; titles set by loading come back
-    // through showTitle1 and showTitle2.
-    connect(m_title1Edit, &QLineEdit::textEdited, &m_document, &CreditsDocument::setTitle1);
-    connect(m_title2Edit, &QLineEdit::textEdited, &m_document, &CreditsDocument::setTitle2);
+    // Only typing goes from the edit boxes to the document; titles set by loading or by the
+    // history come back through showTitle1 and showTitle2.
+    connect(m_title1Edit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { editTitle(TitleCommand::Title::First, text); });
+    connect(m_title2Edit, &QLineEdit::textEdited, this,
+            [this](const QString &text) { editTitle(TitleCommand::Title::Second, text); });
 }
 
 void MainWindow::createButtons()
@@ -100,7 +119,7 @@ void MainWindow::createButtons()
 
 QPushButton *MainWindow::addButton(const char *name, const QString &caption, QRect geometry)
 {
-    auto *button = new QPushButton(caption, this);
+    auto *button = new QPushButton(caption, m_clientArea);
     button->setObjectName(QLatin1StringView(name));
     button->setGeometry(geometry);
     m_keyFilter->watch(button);
@@ -109,7 +128,7 @@ QPushButton *MainWindow::addButton(const char *name, const QString &caption, QRe
 
 void MainWindow::addBevel(const char *name, QRect geometry)
 {
-    auto *bevel = new QFrame(this);
+    auto *bevel = new QFrame(m_clientArea);
     bevel->setObjectName(QLatin1StringView(name));
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bevel->setGeometry(geometry);
@@ -117,7 +136,7 @@ void MainWindow::addBevel(const char *name, QRect geometry)
 
 void MainWindow::createPreview()
 {
-    m_previewScrollArea = new QScrollArea(this);
+    m_previewScrollArea = new QScrollArea(m_clientArea);
     m_previewScrollArea->setObjectName(QStringLiteral("previewScrollArea"));
     m_previewScrollArea->setGeometry(309, 8, 316, 506);
     m_previewScrollArea->setFrameShape(QFrame::NoFrame);
@@ -148,43 +167,9 @@ void MainWindow::createPreview()
             [this] { guarded([this] { exportSelectedBlock(); }); });
 }
 
-void MainWindow::createPreviewMenu()
-{
-    m_previewMenu = new QMenu(this);
-    m_previewMenu->setObjectName(QStringLiteral("previewMenu"));
-    const auto addItem = [this](const char *name, const QString &caption,
-                                void (MainWindow::*handler)()) {
-        QAction *item = m_previewMenu->addAction(caption);
-        item->setObjectName(QLatin1StringView(name));
-        connect(item, &QAction::triggered, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-        return item;
-    };
-    addItem("editFontsAction", QStringLiteral("Schriftarten ändern..."), &MainWindow::editFonts);
-    addItem("exportBlockAction", QStringLiteral("Picture exportieren..."),
-            &MainWindow::exportSelectedBlock);
-    // Beyond the original: the whole set of blocks at once.
-    addItem("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
-            &MainWindow::exportAllBlocks);
-    addItem("installIntoGameAction", QStringLiteral("Ins Spiel schreiben..."),
-            &MainWindow::installIntoGame);
-    addItem("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
-            &MainWindow::showRpgMakerCommands);
-    addItem("playCreditsAction", QStringLiteral("Abspann abspielen..."), &MainWindow::playCredits);
-    m_previewMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
-    addItem("helpAction", QStringLiteral("Hilfe"), &MainWindow::showHelp)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-
-    // The press that comes first has chosen the block under the pointer.
-    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        m_previewMenu->popup(m_preview->mapToGlobal(position));
-    });
-}
-
 void MainWindow::createScriptErrorLine()
 {
-    m_scriptErrorLine = new QLabel(this);
+    m_scriptErrorLine = new QLabel(m_clientArea);
     m_scriptErrorLine->setObjectName(QStringLiteral("scriptErrorLine"));
     m_scriptErrorLine->setGeometry(kScriptErrorLineGeometry);
     QPalette palette = m_scriptErrorLine->palette();

@@ -50,6 +50,9 @@ void DragDropTest::drag_data()
     QTest::newRow("entry onto a section becomes a section")
         << "A(a1,a2) B(b1)"
         << "a1" << QStringList{u"B"_s} << "A(a2) a1 B(b1)";
+    QTest::newRow("entry of a later section onto an earlier section")
+        << "A B(b1,b2)"
+        << "b2" << QStringList{u"A"_s} << "b2 A B(b1)";
     QTest::newRow("section without entries onto a section")
         << "A(a1) B C(c1)"
         << "B" << QStringList{u"A"_s} << "B A(a1) C(c1)";
@@ -115,6 +118,18 @@ void DragDropTest::drag()
     }
     QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+
+    // A move is one step of the history; a drop that moves nothing is none.
+    QCOMPARE(editor.mainWindow.isModified(), after != before);
+    editor.trigger("undoAction");
+    QCOMPARE(outline(editor.document), before);
+    QCOMPARE(editor.tree.selectedNode()->text(), dragged);
+    QVERIFY(!editor.mainWindow.isModified());
+    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
+    editor.trigger("redoAction");
+    QCOMPARE(outline(editor.document), after);
+    QCOMPARE(editor.tree.selectedNode()->text(), dragged);
+    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
 }
 
 void DragDropTest::escapeCancelsTheDrag()

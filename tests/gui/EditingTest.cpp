@@ -26,11 +26,6 @@ bool sectionsWithEntriesExpanded(const Editor &editor)
     return true;
 }
 
-void select(Editor &editor, const QString &text)
-{
-    editor.tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(editor.document, text));
-}
-
 } // namespace
 
 class EditingTest : public QObject {
@@ -141,7 +136,7 @@ void EditingTest::buttons()
 
     Editor editor;
     setOutline(editor.document, before);
-    select(editor, selected);
+    editor.select(selected);
     CreditsNode *selectedNode = editor.tree.selectedNode();
     editor.mainWindow.render();
     editor.renders.clear();
@@ -185,7 +180,7 @@ void EditingTest::deleteKeyWaitsForAnEdit()
 
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1)"));
-    select(editor, QStringLiteral("a1"));
+    editor.select(QStringLiteral("a1"));
     for (const QString &step : steps) {
         if (step == u"add")
             editor.clickWithPrompt("addSectionButton", QStringLiteral("X"));
@@ -200,7 +195,7 @@ void EditingTest::deleteKeyWaitsForAnEdit()
         else if (step == u"edit cancelled")
             editor.editInPlace(QStringLiteral("zzz"), Qt::Key_Escape);
     }
-    select(editor, QStringLiteral("a1"));
+    editor.select(QStringLiteral("a1"));
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
 
     QCOMPARE(findNode(editor.document, QStringLiteral("a1")) == nullptr, deletes);
@@ -254,7 +249,7 @@ void EditingTest::deleteKey()
 
     Editor editor;
     setOutline(editor.document, before);
-    select(editor, selected);
+    editor.select(selected);
     editor.mainWindow.setDeleteKeyEnabled(true);
     editor.renders.clear();
 
@@ -301,7 +296,7 @@ void EditingTest::deleteInTheEditorDeletesText()
 {
     Editor editor;
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Abc"));
-    select(editor, QStringLiteral("Abc"));
+    editor.select(QStringLiteral("Abc"));
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
 
     QLineEdit *editorWidget = editor.openInPlaceEditor();
@@ -334,7 +329,7 @@ void EditingTest::inPlaceEditing()
 
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1)"));
-    select(editor, QStringLiteral("a1"));
+    editor.select(QStringLiteral("a1"));
     editor.mainWindow.setDeleteKeyEnabled(true);
 
     editor.editInPlace(QStringLiteral("Neu"), endKey);
@@ -349,7 +344,7 @@ void EditingTest::collapseIsRefused()
 {
     Editor editor;
     setOutline(editor.document, QStringLiteral("A(a1) B(b1)"));
-    select(editor, QStringLiteral("A"));
+    editor.select(QStringLiteral("A"));
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     const QModelIndex section = model->indexOf(findNode(editor.document, QStringLiteral("A")));
 
@@ -401,18 +396,27 @@ void EditingTest::helpFromEveryControl_data()
 {
     QTest::addColumn<QByteArray>("control");
     QTest::addColumn<bool>("click"); // else F1 in the control
+    // The shift state is not looked at; F1 without it is also the menu's shortcut, which
+    // must not open the help a second time.
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
 
     for (const char *name :
          {"title1Edit", "title2Edit", "sectionTree", "addSectionButton", "addEntryButton",
-          "editTextButton", "helpButton", "saveButton", "loadButton"})
-        QTest::newRow(name) << QByteArray(name) << false;
-    QTest::newRow("Hilfe button") << QByteArray("helpButton") << true;
+          "editTextButton", "helpButton", "saveButton", "loadButton"}) {
+        QTest::newRow(name) << QByteArray(name) << false
+                            << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::addRow("%s, F1 alone", name)
+            << QByteArray(name) << false << Qt::KeyboardModifiers(Qt::NoModifier);
+    }
+    QTest::newRow("Hilfe button") << QByteArray("helpButton") << true
+                                  << Qt::KeyboardModifiers(Qt::NoModifier);
 }
 
 void EditingTest::helpFromEveryControl()
 {
     QFETCH(QByteArray, control);
     QFETCH(bool, click);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
 
     Editor editor;
     int helpShown = 0;
@@ -425,7 +429,7 @@ void EditingTest::helpFromEveryControl()
     if (click)
         QTest::mouseClick(widget, Qt::LeftButton);
     else
-        QTest::keyClick(widget, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(widget, Qt::Key_F1, modifiers);
 
     QCOMPARE(helpShown, 1);
 }
@@ -449,9 +453,7 @@ void EditingTest::fontWindowRendersOnlyAfterOk()
         QTest::mouseClick(fonts->findChild<QPushButton *>(QLatin1StringView(button)),
                           Qt::LeftButton);
     });
-    editor.control<QMenu>("previewMenu")
-        ->findChild<QAction *>(QStringLiteral("editFontsAction"))
-        ->trigger();
+    editor.previewMenuItem("editFontsAction")->trigger();
 
     QVERIFY(answer.answered());
     QCOMPARE(editor.renders.count(), renders);

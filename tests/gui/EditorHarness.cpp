@@ -1,9 +1,12 @@
 #include "EditorHarness.h"
 
+#include "PictureChecks.h"
 #include "editor/CreditsTreeModel.h"
+#include "editor/FontSettingsWindow.h"
 #include "editor/TextEntryDialog.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -62,9 +65,16 @@ CreditsNode *findNode(const CreditsDocument &document, const QString &text)
 Editor::Editor() : tree(*mainWindow.findChild<CreditsTreeView *>(QStringLiteral("sectionTree")))
 {
     mainWindow.show();
-    if (!QTest::qWaitForWindowExposed(&mainWindow))
-        qWarning("main window not exposed");
+    activate();
     renders.clear();
+}
+
+void Editor::activate()
+{
+    // The offscreen platform gives no window the focus back when a modal one closes.
+    mainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&mainWindow))
+        qWarning("main window not active");
 }
 
 std::optional<QString> Editor::clickWithPrompt(const char *name, std::optional<QString> text)
@@ -88,10 +98,24 @@ std::optional<QString> Editor::clickWithPrompt(const char *name, std::optional<Q
     return shown;
 }
 
+QAction *Editor::previewMenuItem(const char *name) const
+{
+    for (QAction *item : control<QMenu>("previewMenu")->actions()) {
+        if (item->objectName() == QLatin1StringView(name))
+            return item;
+    }
+    return nullptr;
+}
+
 QPoint Editor::rowCentre(const CreditsNode *node) const
 {
     const auto *model = static_cast<const CreditsTreeModel *>(tree.model());
     return tree.visualRect(model->indexOf(node)).center();
+}
+
+void Editor::select(const QString &text)
+{
+    tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(document, text));
 }
 
 QLineEdit *Editor::inPlaceEditor() const
@@ -119,4 +143,35 @@ void Editor::editInPlace(const QString &text, Qt::Key key)
     QTest::keyClick(editorWidget, key);
     // The editor hands its text over from the event loop.
     QCoreApplication::processEvents();
+}
+
+void Editor::press(QWidget *widget, const QKeySequence &keys)
+{
+    activate();
+    widget->setFocus();
+    QTest::keySequence(widget, keys);
+}
+
+void Editor::trigger(const char *action)
+{
+    QAction *item = control<QAction>(action);
+    QVERIFY2(item, action);
+    item->trigger();
+}
+
+QString Editor::content() const
+{
+    return document.title1() + QLatin1Char('|') + document.title2() + QLatin1Char('|') +
+           outline(document);
+}
+
+QString Editor::selectedText() const
+{
+    const CreditsNode *selected = tree.selectedNode();
+    return selected ? selected->text() : QString();
+}
+
+QImage Editor::freshPicture() const
+{
+    return freshRender(document, windows.fontSettingsWindow()->fonts());
 }

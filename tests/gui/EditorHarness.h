@@ -6,10 +6,14 @@
 #include "editor/EditorWindows.h"
 #include "editor/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTimer>
+
+#include <QLineEdit>
 
 #include <functional>
 #include <optional>
@@ -51,11 +55,20 @@ private:
     bool m_answered = false;
 };
 
+// Keeps the settings the editor writes (the recently opened files) in a place of the tests'
+// own, away from the user's.
+struct TestSettings {
+    TestSettings() { QStandardPaths::setTestModeEnabled(true); }
+};
+
 // The running editor: all five windows, with the main window shown and its first render done.
 class Editor {
 public:
     Editor();
+    // Makes the main window the active one again, as it is for the user once a dialog closed.
+    void activate();
 
+    TestSettings settings;
     ScriptedDialogs dialogs;
     EditorWindows windows{dialogs};
     MainWindow &mainWindow = *windows.mainWindow();
@@ -68,6 +81,8 @@ public:
         return mainWindow.findChild<T *>(QLatin1StringView(name));
     }
     QPushButton *button(const char *name) const { return control<QPushButton>(name); }
+    // The item of the preview's popup menu with the object name; nullptr if it has none.
+    QAction *previewMenuItem(const char *name) const;
     // Clicks the button and answers the text entry dialog it opens: types text over the
     // selected initial text and presses Enter, or presses Esc for nothing. Returns the text
     // the dialog showed, or nothing when no dialog came.
@@ -80,4 +95,16 @@ public:
     QLineEdit *openInPlaceEditor();
     // Edits the selected node in place: types text over its text and ends with key.
     void editInPlace(const QString &text, Qt::Key key);
+    // Selects the first node with text, or nothing for an empty text.
+    void select(const QString &text);
+    // Presses keys in widget of the active main window, so that its shortcuts take them.
+    void press(QWidget *widget, const QKeySequence &keys);
+    // Triggers the main window's action with the object name, as its menu item does.
+    void trigger(const char *action);
+    // The titles and the list in one line: "title1|title2|outline".
+    QString content() const;
+    // The text of the selected node; a null string when nothing is selected.
+    QString selectedText() const;
+    // The picture a fresh render pass draws of the credits now: what the preview must show.
+    QImage freshPicture() const;
 };

@@ -730,9 +730,7 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
         else
             window.close();
     });
-    editor.control<QMenu>("previewMenu")
-        ->findChild<QAction *>(QStringLiteral("editFontsAction"))
-        ->trigger();
+    editor.previewMenuItem("editFontsAction")->trigger();
 
     QVERIFY(inside.answered());
     QCOMPARE(editor.renders.size(), renders);

@@ -98,9 +98,7 @@ void fillThreeBlocks(CreditsDocument &document)
 
 void install(Editor &editor)
 {
-    editor.control<QMenu>("previewMenu")
-        ->findChild<QAction *>(QStringLiteral("installIntoGameAction"))
-        ->trigger();
+    editor.previewMenuItem("installIntoGameAction")->trigger();
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void fillFiveBlocks(CreditsDocument &document)
 
 QAction *menuItem(const Editor &editor, const char *name)
 {
-    return editor.control<QMenu>("previewMenu")->findChild<QAction *>(QLatin1StringView(name));
+    return editor.previewMenuItem(name);
 }
 
 QStringList bmpFiles(const QString &folder)

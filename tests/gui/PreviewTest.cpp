@@ -36,7 +36,7 @@ QPoint pictureRow(Editor &editor, int y)
 
 QAction *menuItem(const Editor &editor, const char *name)
 {
-    return editor.control<QMenu>("previewMenu")->findChild<QAction *>(QLatin1StringView(name));
+    return editor.previewMenuItem(name);
 }
 
 // Answers the export window: keeps the shown block, writes it to fileName with "Speichern".

@@ -1,0 +1,182 @@
+// The main window's commands: one action each, in the menu bar and, where the original had
+// them, in the preview's popup menu, which keeps its items and their order.
+
+#include "editor/MainWindow.h"
+
+#include "core/Version.h"
+#include "editor/PreviewPicture.h"
+#include "editor/RecentFiles.h"
+#include "editor/UserDialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+
+void MainWindow::createActions()
+{
+    createFileActions();
+    createEditActions();
+    m_actions.rpgMakerCommands =
+        addCommand("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
+                   [this] { showRpgMakerCommands(); });
+    m_actions.playCredits = addCommand("playCreditsAction", QStringLiteral("Abspann abspielen..."),
+                                       [this] { playCredits(); });
+    m_actions.help =
+        addCommand("helpAction", QStringLiteral("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
+    m_actions.about =
+        addCommand("aboutAction", QStringLiteral("Über Abspannwerk"), [this] { showAbout(); });
+}
+
+void MainWindow::createFileActions()
+{
+    m_actions.newCredits = addCommand("newAction", QStringLiteral("Neu"), [this] { newCredits(); },
+                                      {Qt::CTRL | Qt::Key_N});
+    m_actions.open = addCommand("openAction", QStringLiteral("Öffnen..."),
+                                [this] { openCredits(); }, {Qt::CTRL | Qt::Key_O});
+    m_actions.save = addCommand("saveAction", QStringLiteral("Speichern"),
+                                [this] { saveCredits(); }, {Qt::CTRL | Qt::Key_S});
+    m_actions.saveAs = addCommand("saveAsAction", QStringLiteral("Speichern unter..."),
+                                  [this] { saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
+    m_actions.fontSettings = addCommand("fontSettingsAction", QStringLiteral("Schriftarten..."),
+                                        [this] { editFonts(); });
+    m_actions.exportSelectedBlock =
+        addCommand("exportSelectedBlockAction", QStringLiteral("Block exportieren..."),
+                   [this] { exportSelectedBlock(); });
+    // The same two commands under the captions the preview's popup menu always had.
+    m_actions.editFonts = addCommand("editFontsAction", QStringLiteral("Schriftarten ändern..."),
+                                     [this] { editFonts(); });
+    m_actions.exportBlock =
+        addCommand("exportBlockAction", QStringLiteral("Picture exportieren..."),
+                   [this] { exportSelectedBlock(); });
+    m_actions.exportAllBlocks =
+        addCommand("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
+                   [this] { exportAllBlocks(); });
+    m_actions.installIntoGame =
+        addCommand("installIntoGameAction", QStringLiteral("Ins Spiel schreiben..."),
+                   [this] { installIntoGame(); });
+    m_actions.quit = addCommand("quitAction", QStringLiteral("Beenden"), [this] { close(); },
+                                {Qt::CTRL | Qt::Key_Q});
+}
+
+void MainWindow::createEditActions()
+{
+    m_actions.undo = addCommand("undoAction", QStringLiteral("Rückgängig"), [this] { undo(); },
+                                {Qt::CTRL | Qt::Key_Z});
+    m_actions.redo = addCommand("redoAction", QStringLiteral("Wiederholen"), [this] { redo(); },
+                                {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    m_actions.cut = addCommand("cutAction", QStringLiteral("Ausschneiden"),
+                               [this] { cutSelectedNode(); }, {Qt::CTRL | Qt::Key_X});
+    m_actions.copy = addCommand("copyAction", QStringLiteral("Kopieren"),
+                                [this] { copySelectedNode(); }, {Qt::CTRL | Qt::Key_C});
+    m_actions.paste = addCommand("pasteAction", QStringLiteral("Einfügen"),
+                                 [this] { pasteCredits(); }, {Qt::CTRL | Qt::Key_V});
+    m_actions.addSection =
+        addCommand("addSectionAction", QStringLiteral("Neuer Abschnitt"), [this] { addSection(); });
+    m_actions.addEntry =
+        addCommand("addEntryAction", QStringLiteral("Neuer Eintrag"), [this] { addEntry(); });
+    m_actions.editText = addCommand("editTextAction", QStringLiteral("Text ändern..."),
+                                    [this] { editSelectedText(); }, {Qt::Key_F2});
+    m_actions.remove = addCommand("removeAction", QStringLiteral("Löschen"),
+                                  [this] { removeSelectedNode(); }, {Qt::Key_Delete});
+}
+
+QAction *MainWindow::addCommand(const char *name, const QString &caption,
+                                const std::function<void()> &handler,
+                                const QList<QKeySequence> &shortcuts)
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1StringView(name));
+    action->setShortcuts(shortcuts);
+    connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
+    return action;
+}
+
+void MainWindow::createMenuBar()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+
+    QMenu *fileMenu =
+        addMenu("fileMenu", QStringLiteral("&Datei"), {m_actions.newCredits, m_actions.open});
+    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Zuletzt geöffnet"));
+    m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
+    showRecentFiles();
+    fileMenu->addActions({m_actions.save, m_actions.saveAs});
+    fileMenu->addSeparator();
+    fileMenu->addActions({m_actions.fontSettings, m_actions.exportSelectedBlock,
+                          m_actions.exportAllBlocks, m_actions.installIntoGame});
+    fileMenu->addSeparator();
+    fileMenu->addAction(m_actions.quit);
+
+    addMenu("editMenu", QStringLiteral("&Bearbeiten"),
+            {m_actions.undo, m_actions.redo, nullptr, m_actions.cut, m_actions.copy,
+             m_actions.paste, nullptr, m_actions.addSection, m_actions.addEntry, m_actions.editText,
+             m_actions.remove});
+    addMenu("creditsMenu", QStringLiteral("&Abspann"),
+            {m_actions.rpgMakerCommands, m_actions.playCredits});
+    addMenu("helpMenu", QStringLiteral("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
+}
+
+QMenu *MainWindow::addMenu(const char *name, const QString &title, const QList<QAction *> &items)
+{
+    QMenu *menu = m_menuBar->addMenu(title);
+    menu->setObjectName(QLatin1StringView(name));
+    // nullptr stands for a separator.
+    for (QAction *item : items) {
+        if (item)
+            menu->addAction(item);
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+void MainWindow::createPreviewMenu()
+{
+    m_previewMenu = new QMenu(this);
+    m_previewMenu->setObjectName(QStringLiteral("previewMenu"));
+    // Beyond the original: the whole set of blocks at once, its commands and its preview.
+    m_previewMenu->addActions({m_actions.editFonts, m_actions.exportBlock,
+                               m_actions.exportAllBlocks, m_actions.installIntoGame,
+                               m_actions.rpgMakerCommands, m_actions.playCredits});
+    m_previewMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));
+    m_previewMenu->addAction(m_actions.help);
+
+    // The press that comes first has chosen the block under the pointer.
+    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        m_previewMenu->popup(m_preview->mapToGlobal(position));
+    });
+}
+
+void MainWindow::showRecentFiles()
+{
+    // An item may be the one being triggered: it goes once its handler is over.
+    for (QAction *item : m_recentFilesMenu->actions()) {
+        m_recentFilesMenu->removeAction(item);
+        item->deleteLater();
+    }
+    const QStringList files = RecentFiles::files();
+    for (qsizetype number = 1; number <= files.size(); ++number) {
+        const QString &file = files.at(number - 1);
+        const QString shown = QDir::toNativeSeparators(file).replace(u'&', QStringLiteral("&&"));
+        QAction *item =
+            m_recentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
+        item->setData(file);
+        connect(item, &QAction::triggered, this,
+                [this, file] { guarded([this, &file] { openRecentFile(file); }); });
+    }
+    m_recentFilesMenu->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::showAbout()
+{
+    m_dialogs.showMessage(
+        this, QStringLiteral("Abspannwerk %1\n\n"
+                             "Editor für den Abspann von Spielen mit dem RPG Maker 2000/2003.\n\n"
+                             "Lizenz: GNU General Public License, Version 3 oder neuer "
+                             "(GPL-3.0-or-later). Abspannwerk ist freie Software und kommt "
+                             "ohne jede Gewährleistung.")
+                  .arg(QLatin1String(kAbspannwerkVersion)));
+}

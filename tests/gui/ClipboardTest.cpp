@@ -1,0 +1,204 @@
+// Copy, cut and paste of sections and entries as indented plain text.
+
+#include "EditorHarness.h"
+#include "PictureChecks.h"
+
+#include <QClipboard>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paste_data();
+    void paste();
+    void copyThenPaste_data();
+    void copyThenPaste();
+    void nothingSelected_data();
+    void nothingSelected();
+};
+
+void ClipboardTest::paste_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("selectedAfter");
+
+    QTest::newRow("indented, into an empty list")
+        << ""
+        << ""
+        << "Grafik\n\tAnna als Zeichnerin\n\tBen\nMusik\n\tCleo"
+        << "Grafik(Anna als Zeichnerin,Ben) Musik(Cleo)"
+        << "Musik";
+    QTest::newRow("indented, after the selected section") << "A(a1) B"
+                                                          << "A"
+                                                          << "Grafik\n\tAnna"
+                                                          << "A(a1) Grafik(Anna) B"
+                                                          << "Grafik";
+    QTest::newRow("indented, after the section of the selected entry") << "A(a1,a2) B"
+                                                                       << "a1"
+                                                                       << "Grafik\n\tAnna"
+                                                                       << "A(a1,a2) Grafik(Anna) B"
+                                                                       << "Grafik";
+    QTest::newRow("flat, after the selected entry") << "A(a1,a2) B"
+                                                    << "a1"
+                                                    << "x\ny"
+                                                    << "A(a1,x,y,a2) B"
+                                                    << "y";
+    QTest::newRow("flat, at the end of the selected section") << "A(a1) B"
+                                                              << "A"
+                                                              << "x\ny"
+                                                              << "A(a1,x,y) B"
+                                                              << "y";
+    QTest::newRow("flat, into a section without entries") << "A B"
+                                                          << "B"
+                                                          << "x"
+                                                          << "A B(x)"
+                                                          << "x";
+    QTest::newRow("flat, nothing selected: sections at the end") << "A(a1)"
+                                                                 << ""
+                                                                 << "x\ny"
+                                                                 << "A(a1) x y"
+                                                                 << "y";
+    QTest::newRow("mixed: leading entries after the entry, the section after its section")
+        << "A(a1,a2) B"
+        << "a1"
+        << "\tx\n\ty\nZ\n\tz"
+        << "A(a1,x,y,a2) Z(z) B"
+        << "Z";
+    QTest::newRow("mixed, nothing selected: leading entries become sections") << "A"
+                                                                              << ""
+                                                                              << "\tx\nZ\n\tz"
+                                                                              << "A x Z(z)"
+                                                                              << "Z";
+    QTest::newRow("empty lines are skipped") << ""
+                                             << ""
+                                             << "\n\nGrafik\n\n\tAnna\n  \n\tBen\n\n"
+                                             << "Grafik(Anna,Ben)"
+                                             << "Grafik";
+    QTest::newRow("Windows line breaks") << "A"
+                                         << "A"
+                                         << "x\r\ny\r\n\r\n"
+                                         << "A(x,y)"
+                                         << "y";
+    QTest::newRow("characters the credits file cannot hold are pasted") << "A"
+                                                                        << "A"
+                                                                        << "Zoë ♥\n\x01"
+                                                                        << "A(Zoë ♥,\x01)"
+                                                                        << "\x01";
+}
+
+void ClipboardTest::paste()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, selected);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(QString, selectedAfter);
+
+    Editor editor;
+    setOutline(editor.document, before);
+    editor.select(selected);
+    QGuiApplication::clipboard()->setText(text);
+
+    editor.trigger("pasteAction");
+
+    QCOMPARE(outline(editor.document), after);
+    QCOMPARE(editor.selectedText(), selectedAfter);
+    QVERIFY(editor.mainWindow.deleteKeyEnabled());
+    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
+    // The whole paste is one step.
+    editor.trigger("undoAction");
+    QCOMPARE(outline(editor.document), before);
+    QCOMPARE(editor.selectedText(), selected);
+    QVERIFY(!editor.mainWindow.isModified());
+}
+
+void ClipboardTest::copyThenPaste_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("pastedInto");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("a section with its entries")
+        << "\\k Grafik" << QByteArray("Ctrl+C") << "\\k Grafik\n\tAnna als Zeichnerin\n\tBen\n"
+        << "Musik"
+        << "\\k Grafik(Anna als Zeichnerin,Ben) Musik(Cleo) \\k Grafik(Anna als Zeichnerin,Ben)";
+    QTest::newRow("an entry into another section")
+        << "Anna als Zeichnerin" << QByteArray("Ctrl+C") << "Anna als Zeichnerin\n"
+        << "Cleo"
+        << "\\k Grafik(Anna als Zeichnerin,Ben) Musik(Cleo,Anna als Zeichnerin)";
+    QTest::newRow("a section cut and pasted after another")
+        << "\\k Grafik" << QByteArray("Ctrl+X") << "\\k Grafik\n\tAnna als Zeichnerin\n\tBen\n"
+        << "Musik"
+        << "Musik(Cleo) \\k Grafik(Anna als Zeichnerin,Ben)";
+    QTest::newRow("an entry cut and pasted after another")
+        << "Ben" << QByteArray("Ctrl+X") << "Ben\n"
+        << "Cleo"
+        << "\\k Grafik(Anna als Zeichnerin) Musik(Cleo,Ben)";
+}
+
+void ClipboardTest::copyThenPaste()
+{
+    QFETCH(QString, copied);
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, pastedInto);
+    QFETCH(QString, after);
+
+    Editor editor;
+    CreditsNode *graphics = editor.document.addSection(QStringLiteral("\\k Grafik"));
+    editor.document.addChild(graphics, QStringLiteral("Anna als Zeichnerin"));
+    editor.document.addChild(graphics, QStringLiteral("Ben"));
+    editor.document.addChild(editor.document.addSection(QStringLiteral("Musik")),
+                             QStringLiteral("Cleo"));
+    editor.select(copied);
+
+    editor.press(&editor.tree, QKeySequence(QString::fromLatin1(keys)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    editor.select(pastedInto);
+    editor.press(&editor.tree, QKeySequence(u"Ctrl+V"_s));
+
+    QCOMPARE(outline(editor.document), after);
+}
+
+void ClipboardTest::nothingSelected_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+
+    const QString select = u"Abschnitt oder Eintrag muss markiert sein!"_s;
+    QTest::newRow("Kopieren without a selection") << QByteArray("copyAction") << "alt" << select;
+    QTest::newRow("Ausschneiden without a selection") << QByteArray("cutAction") << "alt" << select;
+    QTest::newRow("Löschen without a selection") << QByteArray("removeAction") << "alt" << select;
+    QTest::newRow("Einfügen of blank lines only") << QByteArray("pasteAction") << " \n\t\n"
+                                                  << u"Die Zwischenablage enthält keinen Text!"_s;
+}
+
+void ClipboardTest::nothingSelected()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+
+    Editor editor;
+    setOutline(editor.document, QStringLiteral("A(a1)"));
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    editor.trigger(action.constData());
+
+    QCOMPARE(editor.dialogs.messages, QStringList{message});
+    QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "ClipboardTest.moc"
