@@ -736,7 +736,8 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
     QCOMPARE(editor.renders.size(), renders);
     QCOMPARE(window.fonts().title1Font() == chosen, kept);
     if (renders)
-        QCOMPARE(shownPicture(editor.mainWindow.picture()), freshRender(editor.document, window.fonts()));
+        QCOMPARE(shownPicture(editor.mainWindow.picture()),
+                 freshRender(editor.document, window.fonts()));
     else
         QCOMPARE(shownPicture(editor.mainWindow.picture()), before);
 }
