@@ -267,3 +267,23 @@ TEST(QImageCanvas, VeryLongEntryIsRightAlignedLeftOfThePicture)
     EXPECT_GT(entry.width(), kFixedPointLimit);
     EXPECT_EQ(entry.x() + entry.width(), 300);
 }
+
+TEST(QImageCanvas, VeryLongEntryShowsTheSameEndAsAShortOne)
+{
+    // Qt places the glyphs of one drawn text in fixed point too; drawn whole, the end of an
+    // entry this long came out as scattered glyphs.
+    const auto entryRows = [](qsizetype repeats) {
+        CreditsDocument document;
+        document.addSection(QStringLiteral("Grafik"));
+        document.addChild(document.nodeAt(0),
+                          QString(repeats, QLatin1Char('W')) + QStringLiteral("Ende"));
+        const RenderedPicture picture = render(document, withLargeEntryFont());
+        const QRect entry = picture.boxes[3];
+        return picture.image.copy(0, entry.y(), 300, entry.height());
+    };
+    const QImage shortEntry = entryRows(10);
+    QImage black(shortEntry.size(), shortEntry.format());
+    black.fill(Qt::black);
+    ASSERT_NE(shortEntry, black);
+    EXPECT_EQ(entryRows(200'000), shortEntry);
+}

@@ -2,9 +2,11 @@
 
 #include "render/QtFont.h"
 
+#include <QPainter>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -29,17 +31,33 @@ qsizetype pieceEnd(QTextBoundaryFinder &clusters, qsizetype start, qsizetype len
     return previous > start ? previous : clusters.toNextBoundary();
 }
 
+// Calls visit with each piece of a long text and the piece's offset from the text's start, in
+// order, until visit returns false. Without kerning the advances of the pieces add up to the
+// advance of the whole text.
+void forEachPiece(const QFontMetrics &metrics, const QString &text,
+                  const std::function<bool(const QString &piece, qint64 offset)> &visit)
+{
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qint64 offset = 0;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype end = pieceEnd(clusters, start, text.size());
+        const QString piece = text.mid(start, end - start);
+        if (!visit(piece, offset))
+            return;
+        offset += metrics.horizontalAdvance(piece);
+        start = end;
+    }
+}
+
 int measureWidth(const QFontMetrics &metrics, const QString &text)
 {
     if (text.size() <= kMeasuredPieceLength)
         return metrics.horizontalAdvance(text);
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
     qint64 width = 0;
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype end = pieceEnd(clusters, start, text.size());
-        width += metrics.horizontalAdvance(text.mid(start, end - start));
-        start = end;
-    }
+    forEachPiece(metrics, text, [&](const QString &piece, qint64 offset) {
+        width = offset + metrics.horizontalAdvance(piece);
+        return true;
+    });
     return int(std::min(width, kMaxTextWidth));
 }
 
@@ -64,6 +82,27 @@ int PreparedFont::textWidth(const QString &text)
     const int width = measureWidth(m_metrics, text);
     m_widths.insert(text, width);
     return width;
+}
+
+void PreparedFont::drawText(QPainter &painter, int x, int y, const QString &text,
+                            int visibleWidth) const
+{
+    painter.setFont(m_qfont);
+    const QPoint baseline(x, y + m_ascent);
+    if (text.size() <= kMeasuredPieceLength) {
+        painter.drawText(baseline, text);
+        return;
+    }
+    // Qt places the glyphs of one drawn text in the same fixed point that overflows in
+    // measuring, so a long text is drawn in its pieces, and only those that can be seen.
+    forEachPiece(m_metrics, text, [&](const QString &piece, qint64 offset) {
+        const qint64 left = x + offset;
+        if (left >= visibleWidth)
+            return false;
+        if (left + m_metrics.horizontalAdvance(piece) > 0)
+            painter.drawText(QPoint(int(left), baseline.y()), piece);
+        return true;
+    });
 }
 
 CanvasFont::CanvasFont(std::shared_ptr<PreparedFonts> fonts)

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+
 // A font made ready to measure and draw text: the QFont that rasterises it, its metrics and
 // the widths measured so far. Every width of the picture is measured here, by the layout and
 // by the raster alike.
@@ -24,6 +26,9 @@ public:
     int cellHeight() const { return m_cellHeight; }
     // 0 for an empty text.
     int textWidth(const QString &text);
+    // Draws text with the top-left corner of its cell at (x, y) in the painter's pen; of a
+    // very long text only what falls into the columns 0 to visibleWidth - 1.
+    void drawText(QPainter &painter, int x, int y, const QString &text, int visibleWidth) const;
 
 private:
     static constexpr qsizetype kMaxCachedWidths = 100000;

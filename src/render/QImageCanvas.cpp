@@ -85,12 +85,11 @@ void QImageCanvas::drawText(int x, int y, const QString &text)
         return;
     PreparedFont &font = m_font.prepared();
     QPainter &p = painter();
-    p.setFont(font.qfont());
     const int top = y - m_top;
     if (m_brush)
         p.fillRect(QRect(x, top, font.textWidth(text), font.cellHeight()), *m_brush);
     p.setPen(font.font().color);
-    p.drawText(QPoint(x, top + font.ascent()), text);
+    font.drawText(p, x, top, text, m_image.width());
 }
 
 int QImageCanvas::textWidth(const QString &text)
