@@ -190,10 +190,10 @@ void FontSettingsTest::layout_data()
     QTest::newRow("fontPreview2") << "fontPreview2" << QRect(16, 80, 409, 73) << QString();
     QTest::newRow("fontPreview3") << "fontPreview3" << QRect(16, 184, 409, 33) << QString();
     QTest::newRow("fontPreview4") << "fontPreview4" << QRect(16, 248, 409, 33) << QString();
-    QTest::newRow("changeFontButton1") << "changeFontButton1" << QRect(8, 56, 425, 17) << change;
-    QTest::newRow("changeFontButton2") << "changeFontButton2" << QRect(8, 160, 425, 17) << change;
-    QTest::newRow("changeFontButton3") << "changeFontButton3" << QRect(8, 224, 425, 17) << change;
-    QTest::newRow("changeFontButton4") << "changeFontButton4" << QRect(8, 288, 425, 17) << change;
+    QTest::newRow("font1Button") << "font1Button" << QRect(8, 56, 425, 17) << change;
+    QTest::newRow("font2Button") << "font2Button" << QRect(8, 160, 425, 17) << change;
+    QTest::newRow("font3Button") << "font3Button" << QRect(8, 224, 425, 17) << change;
+    QTest::newRow("font4Button") << "font4Button" << QRect(8, 288, 425, 17) << change;
     QTest::newRow("saveButton") << "saveButton" << QRect(8, 312, 45, 25) << "Sichern";
     QTest::newRow("loadButton") << "loadButton" << QRect(58, 312, 45, 25) << "Laden";
     QTest::newRow("fixedPitchCheck")
@@ -312,9 +312,9 @@ void FontSettingsTest::stacking()
     form.open([&] {
         QCOMPARE(form.window.childAt(16, 48), form.preview(1));
         QCOMPARE(form.window.childAt(16, 47), form.preview(1));
-        QCOMPARE(form.window.childAt(20, 56), form.button("changeFontButton1"));
+        QCOMPARE(form.window.childAt(20, 56), form.button("font1Button"));
         QCOMPARE(form.window.childAt(20, 152), form.preview(2));
-        QCOMPARE(form.window.childAt(20, 160), form.button("changeFontButton2"));
+        QCOMPARE(form.window.childAt(20, 160), form.button("font2Button"));
         QCOMPARE(form.window.childAt(430, 50), form.strip(8));
     });
 }
@@ -402,7 +402,7 @@ void FontSettingsTest::fontButtons()
     QImage shownBefore;
     form.open([&] {
         shownBefore = form.preview(number)->picture();
-        form.click(qPrintable(QStringLiteral("changeFontButton%1").arg(number)));
+        form.click(qPrintable(QStringLiteral("font%1Button").arg(number)));
     });
 
     QCOMPARE(form.fontsOffered, QList<CreditsFont>{before.font(number)});
@@ -424,7 +424,7 @@ void FontSettingsTest::tabOrderSkipsTheFlatButtons()
     QStringList visited;
     form.open([&] {
         QCOMPARE(form.window.focusWidget(), form.button("okButton"));
-        form.click("changeFontButton2");
+        form.click("font2Button");
         for (int step = 0; step < 6; ++step) {
             visited << form.window.focusWidget()->objectName();
             QTest::keyClick(form.window.focusWidget(), Qt::Key_Tab);
@@ -435,8 +435,7 @@ void FontSettingsTest::tabOrderSkipsTheFlatButtons()
              QStringLiteral("okButton cancelButton saveButton loadButton fixedPitchCheck okButton")
                  .split(u' '));
     for (int number = 1; number <= FontSet::kCount; ++number)
-        QCOMPARE(form.button(qPrintable(QStringLiteral("changeFontButton%1").arg(number)))
-                     ->focusPolicy(),
+        QCOMPARE(form.button(qPrintable(QStringLiteral("font%1Button").arg(number)))->focusPolicy(),
                  Qt::NoFocus);
 }
 
@@ -489,7 +488,7 @@ void FontSettingsTest::closing()
 
     const int shown = form.open([&] {
         if (change == QLatin1String("font dialog"))
-            form.click("changeFontButton3");
+            form.click("font3Button");
         else if (change == QLatin1String("check box"))
             QTest::mouseClick(form.rmf(), Qt::LeftButton);
         else
@@ -717,7 +716,7 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
     editor.renders.clear();
 
     const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
-        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("changeFontButton1")),
+        QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("font1Button")),
                           Qt::LeftButton);
         if (close == QLatin1String("OK"))
             QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("okButton")),
