@@ -40,8 +40,9 @@ MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *pa
 MainWindow::~MainWindow()
 {
     m_closing = true;
-    // The list goes before the model it shows and the handlers it calls.
-    delete m_sectionTree;
+    // The controls go before the model, the history and the handlers they call: a title
+    // losing the focus as it goes still reports that its editing finished.
+    delete m_clientArea;
 }
 
 void MainWindow::guarded(const std::function<void()> &handler)
