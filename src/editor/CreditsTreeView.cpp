@@ -81,7 +81,10 @@ void CreditsTreeView::connectSignals()
 
 CreditsNode *CreditsTreeView::selectedNode() const
 {
-    return CreditsTreeModel::nodeAt(selectionModel()->currentIndex());
+    // Qt makes the first row current when the list gets the focus with nothing selected; a
+    // row that is current but not highlighted is not what the user chose.
+    const QModelIndex current = selectionModel()->currentIndex();
+    return selectionModel()->isSelected(current) ? CreditsTreeModel::nodeAt(current) : nullptr;
 }
 
 void CreditsTreeView::setSelectedNode(CreditsNode *node)

@@ -44,6 +44,7 @@ private slots:
     void inPlaceEditing_data();
     void inPlaceEditing();
     void collapseIsRefused();
+    void focusAloneSelectsNothing();
     void titleKeystrokeRenders_data();
     void titleKeystrokeRenders();
     void helpFromEveryControl_data();
@@ -338,6 +339,21 @@ void EditingTest::inPlaceEditing()
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     QCOMPARE(shownPicture(editor.mainWindow.picture()),
              freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+}
+
+void EditingTest::focusAloneSelectsNothing()
+{
+    // Qt makes the first row current when the list gets the focus; it is not highlighted, so
+    // the commands must not act on it.
+    Editor editor;
+    setOutline(editor.document, QStringLiteral("A(a1)"));
+    editor.activate();
+    editor.tree.setFocus();
+    QTRY_VERIFY(editor.tree.hasFocus());
+
+    QCOMPARE(editor.clickWithPrompt("addEntryButton", QStringLiteral("a2")), std::nullopt);
+    QCOMPARE(editor.dialogs.messages, QStringList{QStringLiteral("Abschnitt muss markiert sein!")});
+    QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
 }
 
 void EditingTest::collapseIsRefused()
