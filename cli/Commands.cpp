@@ -136,12 +136,18 @@ void exportBlocks(const Invocation &invocation, QIODevice &out)
     }
 }
 
+// The pictures' name from --base, or else from the credits file.
+QString pictureBase(const Invocation &invocation)
+{
+    return invocation.base.isEmpty() ? QFileInfo(invocation.input).completeBaseName()
+                                     : invocation.base;
+}
+
 void pictureCommandList(const Invocation &invocation, QIODevice &out)
 {
     const RenderedCredits rendered = renderInput(invocation);
-    const QString base = invocation.base.isEmpty() ? QFileInfo(invocation.input).completeBaseName()
-                                                   : invocation.base;
-    const QStringList names = blockPictureNames(base, blockCount(rendered.picture.usedHeight()));
+    const QStringList names =
+        blockPictureNames(pictureBase(invocation), blockCount(rendered.picture.usedHeight()));
     out.write(formatCommandList(pictureCommands(names)).toUtf8());
 }
 
@@ -152,9 +158,7 @@ void install(const Invocation &invocation, QIODevice &out)
     installation.gameFolder = invocation.gameFolder;
     if (!invocation.eventName.isEmpty())
         installation.eventName = invocation.eventName;
-    installation.pictureBase = invocation.base.isEmpty()
-                                   ? QFileInfo(invocation.input).completeBaseName()
-                                   : invocation.base;
+    installation.pictureBase = pictureBase(invocation);
     installation.blockCount = blockCount(rendered.picture.usedHeight());
     const InstallationResult result =
         CreditsInstaller::install(installation, rendered.picture.singlePassSource());

@@ -307,7 +307,7 @@ TEST(CreditsInstallerTest, RefusesNamesAndFoldersBeforeWriting)
     struct Case {
         CreditsInstallation installation;
         QString message;
-        CreditsInstaller::BlockSource block = numberedBlock;
+        BlockSource block = numberedBlock;
     };
     const std::vector<Case> cases = {
         {{folder, QStringLiteral("Ende ✓"), QStringLiteral("abspann"), 2},

@@ -7,11 +7,6 @@
 
 namespace {
 
-constexpr quint32 kName = 0x01;
-constexpr quint32 kTrigger = 0x0B;
-constexpr quint32 kCommandsSize = 0x15;
-constexpr quint32 kCommands = 0x16;
-
 void appendField(QByteArray &out, quint32 id, const QByteArray &data)
 {
     Base128::append(out, id);
@@ -34,10 +29,10 @@ QByteArray encodeEvent(int id, const QByteArray &nameBytes, int trigger,
     const QByteArray data = EventCommandList::encode(commands);
     QByteArray event = Base128::encoded(quint32(id));
     if (!nameBytes.isEmpty())
-        appendField(event, kName, nameBytes);
-    appendField(event, kTrigger, Base128::encoded(quint32(trigger)));
-    appendField(event, kCommandsSize, Base128::encoded(quint32(data.size())));
-    appendField(event, kCommands, data);
+        appendField(event, CommonEventField::kName, nameBytes);
+    appendField(event, CommonEventField::kTrigger, Base128::encoded(quint32(trigger)));
+    appendField(event, CommonEventField::kCommandsSize, Base128::encoded(quint32(data.size())));
+    appendField(event, CommonEventField::kCommands, data);
     event.append('\0');
     return event;
 }

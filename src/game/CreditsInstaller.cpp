@@ -39,11 +39,6 @@ struct Plan {
     QStringList pictureNames;
 };
 
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
 void checkRequest(const CreditsInstallation &installation)
 {
     if (installation.eventName.isEmpty())
@@ -109,6 +104,17 @@ QStringList relativePicturePaths(const Plan &plan)
     return paths;
 }
 
+// The pictures of the plan the game has already, relative to its folder.
+QStringList existingPictures(const Plan &plan)
+{
+    QStringList existing;
+    for (const QString &picture : relativePicturePaths(plan)) {
+        if (QFileInfo::exists(plan.gameFolder.filePath(picture)))
+            existing << picture;
+    }
+    return existing;
+}
+
 // Access as this process has it, with its effective user: a read-only database or folder is
 // refused before the pictures are written.
 bool mayWrite(const QString &path)
@@ -122,10 +128,8 @@ void checkWriteAccess(const Plan &plan)
     const QString pictureFolder = plan.gameFolder.filePath(plan.pictureFolder);
     if (QFileInfo::exists(pictureFolder))
         targets << pictureFolder;
-    for (const QString &picture : relativePicturePaths(plan)) {
-        if (QFileInfo::exists(plan.gameFolder.filePath(picture)))
-            targets << plan.gameFolder.filePath(picture);
-    }
+    for (const QString &picture : existingPictures(plan))
+        targets << plan.gameFolder.filePath(picture);
     for (const QString &target : targets) {
         if (!mayWrite(target))
             throw GameDatabaseError(QStringLiteral("„%1“ ist schreibgeschützt; es wurde nichts "
@@ -135,7 +139,7 @@ void checkWriteAccess(const Plan &plan)
 }
 
 // Block number of the source, refused unless it has a block's size.
-QImage checkedBlock(int number, const CreditsInstaller::BlockSource &block)
+QImage checkedBlock(int number, const BlockSource &block)
 {
     QImage image = block(number);
     if (image.size() != QSize(kBlockWidth, kBlockHeight))
@@ -150,7 +154,7 @@ QImage checkedBlock(int number, const CreditsInstaller::BlockSource &block)
 
 // Every block is drawn once to be checked before anything is written, and drawn again to be
 // written, so that long credits never have all their pictures in memory at once.
-void checkBlocks(int count, const CreditsInstaller::BlockSource &block)
+void checkBlocks(int count, const BlockSource &block)
 {
     for (int number = 1; number <= count; ++number)
         checkedBlock(number, block);
@@ -201,12 +205,7 @@ namespace CreditsInstaller {
 InstallationCheck check(const CreditsInstallation &installation)
 {
     const Plan plan = makePlan(installation);
-    InstallationCheck result{plan.database.engine(), plan.existingEventId, plan.eventId, {}};
-    for (const QString &picture : relativePicturePaths(plan)) {
-        if (QFileInfo::exists(plan.gameFolder.filePath(picture)))
-            result.existingPictures << picture;
-    }
-    return result;
+    return {plan.database.engine(), plan.existingEventId, plan.eventId, existingPictures(plan)};
 }
 
 InstallationResult install(const CreditsInstallation &installation, const BlockSource &block)

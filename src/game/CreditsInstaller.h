@@ -1,12 +1,11 @@
 #pragma once
 
 #include "game/GameEngine.h"
+#include "render/BlockSource.h"
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // What to put into which game.
@@ -41,13 +40,10 @@ struct InstallationResult {
 // page cannot hold or that is no file name, a database or folder without write access.
 namespace CreditsInstaller {
 
-// Renders block number block (from 1) as a 300 x 400 picture; asked for each block twice, to
-// check it before anything is written and to write it.
-using BlockSource = std::function<QImage(int block)>;
-
 InstallationCheck check(const CreditsInstallation &installation);
 
-// Writes the pictures, then a copy of the old database (RPG_RT.ldb.bak, or the next free
+// Writes the pictures, asking block for each of them twice: to check it before anything is
+// written and to write it. Then a copy of the old database (RPG_RT.ldb.bak, or the next free
 // RPG_RT.ldb.bak2, ...) and then the database with the event, replacing one of the same name
 // in place or appending it with the next id. The database is replaced only once it is written
 // completely, so a failing write leaves the old one.

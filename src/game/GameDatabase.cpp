@@ -8,7 +8,6 @@
 #include "game/GameDatabaseError.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -24,16 +23,6 @@ constexpr quint32 kRpg2003EngineId = 2003;
 
 constexpr quint32 kTroopPages = 0x0B;
 constexpr quint32 kTroopPageCommands = 0x0C;
-
-constexpr quint32 kEventName = 0x01;
-constexpr quint32 kEventTrigger = 0x0B;
-constexpr quint32 kEventCommandsSize = 0x15;
-constexpr quint32 kEventCommands = 0x16;
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
 
 void checkUnique(const std::vector<LcfChunk> &chunks)
 {
@@ -73,8 +62,8 @@ bool isRpg2003(const ChunkScanner &scanner, const LcfChunk &system)
 // The commands of a common event, whose size field must give their exact length.
 std::vector<EventCommand> commandsOf(const ChunkScanner &scanner, const LcfRecord &event)
 {
-    const LcfChunk *commands = event.field(kEventCommands);
-    const LcfChunk *size = event.field(kEventCommandsSize);
+    const LcfChunk *commands = event.field(CommonEventField::kCommands);
+    const LcfChunk *size = event.field(CommonEventField::kCommandsSize);
     const qsizetype length = commands ? commands->end - commands->dataStart : 0;
     if (size && scanner.numberIn(*size) != quint64(length))
         throw GameDatabaseError::damaged(
@@ -182,10 +171,10 @@ bool GameDatabase::readCommonEvents(const ChunkScanner &scanner)
         layout112 = layout112 || EngineDetection::hasLayout112(commands);
         CommonEventInfo event;
         event.id = id;
-        if (const LcfChunk *name = record.field(kEventName))
+        if (const LcfChunk *name = record.field(CommonEventField::kName))
             event.nameBytes = scanner.bytesOf(*name).toByteArray();
         event.name = AnsiCodec::decode(event.nameBytes);
-        if (const LcfChunk *trigger = record.field(kEventTrigger))
+        if (const LcfChunk *trigger = record.field(CommonEventField::kTrigger))
             event.trigger = int(scanner.numberIn(*trigger));
         event.commandCount = int(commands.size());
         m_commonEvents.push_back(std::move(event));

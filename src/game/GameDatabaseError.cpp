@@ -1,5 +1,13 @@
 #include "game/GameDatabaseError.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
 GameDatabaseError::GameDatabaseError(QString message) : AbspannwerkError(std::move(message)) {}
 
 GameDatabaseError GameDatabaseError::damaged(const QString &reason)

@@ -2,6 +2,9 @@
 
 #include "core/Errors.h"
 
+// path as the messages show it: absolute, with the system's separators.
+QString shownPath(const QString &path);
+
 // The game folder, its database or a name for it cannot be used; whoever throws it has written
 // nothing yet.
 class GameDatabaseError : public AbspannwerkError {
