@@ -4,6 +4,7 @@
 #include "render/LayoutCanvas.h"
 #include "render/RenderPass.h"
 
+#include <QPainter>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -286,4 +287,27 @@ TEST(QImageCanvas, VeryLongEntryShowsTheSameEndAsAShortOne)
     black.fill(Qt::black);
     ASSERT_NE(shortEntry, black);
     EXPECT_EQ(entryRows(200'000), shortEntry);
+}
+
+TEST(QImageCanvas, LargeTitleLooksTheSameWhateverWasDrawnBefore)
+{
+    // Qt draws glyphs above 64 pixels from their outlines. Smoothed text in another size of
+    // the same font file, as the windows draw their captions, must not change them.
+    const auto drawTitle = [] {
+        QImageCanvas canvas(300, 120);
+        canvas.assignFont(FontSet().title2Font());
+        canvas.drawText(0, 0, QStringLiteral("Credits Wg"));
+        return canvas.image();
+    };
+    const QImage first = drawTitle();
+    for (const int captionSize : {11, 30}) {
+        QImage caption(300, 60, QImage::Format_RGB32);
+        QPainter painter(&caption);
+        QFont captionFont(FontSet().title2Font().name);
+        captionFont.setPixelSize(captionSize);
+        painter.setFont(captionFont);
+        painter.drawText(0, 40, QStringLiteral("Gib den neuen Text ein:"));
+        painter.end();
+        EXPECT_EQ(drawTitle(), first) << "after a caption of " << captionSize << " pixels";
+    }
 }

@@ -3,6 +3,7 @@
 #include "render/QtFont.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -49,6 +50,34 @@ void forEachPiece(const QFontMetrics &metrics, const QString &text,
     }
 }
 
+// Above this pixel size Qt draws glyphs from their outlines instead of from glyph bitmaps.
+constexpr int kLargestBitmapGlyphSize = 64;
+
+// Qt draws glyphs from their outlines as FreeType hints them, and FreeType hints an outline
+// after what the same font file was last used for: once the windows' antialiased captions were
+// drawn in it, a large title came out a few pixels different from the same title drawn in a
+// fresh process, so a block kept in the preview could differ from the same block drawn again
+// for an export. Drawn at its design size without smoothing, a glyph of the font brings the
+// file back to the state in which a fresh process draws.
+std::optional<QFont> designSizeFont(const QFont &font)
+{
+    if (font.pixelSize() <= kLargestBitmapGlyphSize)
+        return std::nullopt;
+    QFont designSize = font;
+    designSize.setPixelSize(qRound(QRawFont::fromFont(font).unitsPerEm()));
+    designSize.setUnderline(false);
+    designSize.setStrikeOut(false);
+    return designSize;
+}
+
+void drawGlyphInto(const QFont &font)
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.drawText(0, 0, QStringLiteral("x"));
+}
+
 int measureWidth(const QFontMetrics &metrics, const QString &text)
 {
     if (text.size() <= kMeasuredPieceLength)
@@ -65,7 +94,8 @@ int measureWidth(const QFontMetrics &metrics, const QString &text)
 
 PreparedFont::PreparedFont(const CreditsFont &font)
     : m_font(font), m_qfont(toQFont(font)), m_metrics(m_qfont), m_ascent(m_metrics.ascent()),
-      m_cellHeight(m_metrics.ascent() + m_metrics.descent())
+      m_cellHeight(m_metrics.ascent() + m_metrics.descent()),
+      m_designSizeFont(designSizeFont(m_qfont))
 {
 }
 
@@ -87,6 +117,8 @@ int PreparedFont::textWidth(const QString &text)
 void PreparedFont::drawText(QPainter &painter, int x, int y, const QString &text,
                             int visibleWidth) const
 {
+    if (m_designSizeFont)
+        drawGlyphInto(*m_designSizeFont);
     painter.setFont(m_qfont);
     const QPoint baseline(x, y + m_ascent);
     if (text.size() <= kMeasuredPieceLength) {

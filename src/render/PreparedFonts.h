@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -38,6 +39,8 @@ private:
     QFontMetrics m_metrics;
     int m_ascent;
     int m_cellHeight;
+    // The font at its design size, for fonts Qt draws from outlines; otherwise none.
+    std::optional<QFont> m_designSizeFont;
     QHash<QString, int> m_widths;
 };
 
