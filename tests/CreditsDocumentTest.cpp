@@ -202,24 +202,32 @@ TEST_F(DocumentFixture, MoveExpandsTheNewParentAndEmptiesTheOldOne)
     EXPECT_EQ(e1->row(), 1);
 }
 
-TEST_F(DocumentFixture, DeleteNotifiesTheNodeFirstWhileItIsStillListedThenEachEntry)
+TEST_F(DocumentFixture, RemovalIsAnnouncedWhileTheSectionIsStillListed)
 {
     QStringList notices;
-    QObject::connect(&document, &CreditsDocument::deletion, [&](CreditsNode *node) {
-        // At the first notice the whole section is still in the list.
-        notices << QStringLiteral("%1@%2").arg(node->text()).arg(document.count());
-    });
+    QObject::connect(&document, &CreditsDocument::nodesAboutToBeRemoved,
+                     [&](const CreditsNode *parent, int first, int last) {
+                         // The whole section with its entries is still in the list.
+                         const CreditsNode *node =
+                             parent ? parent->child(first) : document.topLevelNode(first);
+                         notices << QStringLiteral("%1@%2-%3 of %4")
+                                        .arg(node->text())
+                                        .arg(first)
+                                        .arg(last)
+                                        .arg(document.count());
+                     });
     document.remove(s1);
-    EXPECT_EQ(notices, (QStringList{QStringLiteral("S1@6"), QStringLiteral("E1@6"),
-                                    QStringLiteral("E2@6")}));
+    EXPECT_EQ(notices, QStringList{QStringLiteral("S1@0-0 of 6")});
     EXPECT_EQ(outline(document), QStringLiteral("S2/0 S3/0 E3/1"));
 }
 
-TEST_F(DocumentFixture, ClearNotifiesOncePerNode)
+TEST_F(DocumentFixture, ClearEmptiesTheListOnceAndKeepsTheTitles)
 {
-    QSignalSpy deletions(&document, &CreditsDocument::deletion);
+    QSignalSpy aboutToBeCleared(&document, &CreditsDocument::aboutToBeCleared);
+    QSignalSpy cleared(&document, &CreditsDocument::cleared);
     document.clear();
-    EXPECT_EQ(deletions.count(), 6);
+    EXPECT_EQ(aboutToBeCleared.count(), 1);
+    EXPECT_EQ(cleared.count(), 1);
     EXPECT_EQ(document.count(), 0);
     EXPECT_EQ(document.title1(), CreditsDocument::kDefaultTitle1);
 }
@@ -229,7 +237,7 @@ TEST_F(DocumentFixture, StructuralSignalsComeInPairsAroundEachChange)
     QStringList log;
     auto record = [&log](const char *what) { log << QString::fromLatin1(what); };
     QObject::connect(&document, &CreditsDocument::nodesAboutToBeInserted,
-                     [&](CreditsNode *parent, int first, int last) {
+                     [&](const CreditsNode *parent, int first, int last) {
                          EXPECT_EQ(parent, s2);
                          EXPECT_EQ(first, 0);
                          EXPECT_EQ(last, 0);
@@ -238,7 +246,7 @@ TEST_F(DocumentFixture, StructuralSignalsComeInPairsAroundEachChange)
                      });
     QObject::connect(&document, &CreditsDocument::nodesInserted, [&] { record("inserted"); });
     QObject::connect(&document, &CreditsDocument::nodesAboutToBeRemoved,
-                     [&](CreditsNode *parent, int first, int) {
+                     [&](const CreditsNode *parent, int first, int) {
                          EXPECT_EQ(parent, s1);
                          EXPECT_EQ(first, 0);
                          EXPECT_EQ(s1->childCount(), 2);
@@ -246,7 +254,7 @@ TEST_F(DocumentFixture, StructuralSignalsComeInPairsAroundEachChange)
                      });
     QObject::connect(&document, &CreditsDocument::nodesRemoved, [&] { record("removed"); });
     QObject::connect(&document, &CreditsDocument::nodeAboutToBeMoved,
-                     [&](CreditsNode *node, CreditsNode *parent, int row) {
+                     [&](const CreditsNode *node, const CreditsNode *parent, int row) {
                          EXPECT_EQ(node, e3);
                          EXPECT_EQ(parent, nullptr);
                          EXPECT_EQ(row, 1);

@@ -1,6 +1,6 @@
-#include "editor/EditorWindows.h"
 #include "editor/MainWindow.h"
 #include "editor/QtUserDialogs.h"
+#include "session/CreditsSession.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -10,10 +10,9 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // Where the settings go: the recently opened files and the last game folder.
     QApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
     QApplication::setApplicationName(QStringLiteral("Abspannwerk"));
-    // Where the settings go: the recently opened files.
-    QApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
 
     // Qt's own dialogs and standard buttons speak German like the rest of the program.
     QTranslator qtTranslation;
@@ -22,11 +21,12 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtTranslation);
 
     QtUserDialogs dialogs;
-    EditorWindows windows(dialogs);
-    windows.mainWindow()->show();
+    CreditsSession session;
+    MainWindow window(session, dialogs);
+    window.show();
     // One optional argument: a credits file to open, as the desktop passes it.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        windows.mainWindow()->openCreditsFile(arguments.at(1));
+        window.openCreditsFile(arguments.at(1));
     return application.exec();
 }

@@ -25,7 +25,7 @@ void CreditsDocument::setTitle2(const QString &text)
     emit title2Changed();
 }
 
-CreditsNode *CreditsDocument::nodeAt(int index) const
+CreditsNode *CreditsDocument::findNode(int index) const
 {
     if (index < 0 || index >= m_count)
         throw ETreeViewError(QStringLiteral("Ungültiger Index"));
@@ -40,7 +40,7 @@ CreditsNode *CreditsDocument::nodeAt(int index) const
     } else {
         // Descend by subtree sizes: a whole section is skipped in one step.
         int remaining = index;
-        const CreditsNode *parent = m_root.get();
+        CreditsNode *parent = m_root.get();
         for (;;) {
             int row = 0;
             for (;; ++row) {
@@ -90,7 +90,6 @@ CreditsNode *CreditsDocument::insertNode(CreditsNode *parent, int row, const QSt
 
 void CreditsDocument::remove(CreditsNode *node)
 {
-    emitDeletionNotices(node);
     CreditsNode *parent = node->m_parent;
     const int row = node->m_row;
     forgetLookup();
@@ -103,21 +102,12 @@ void CreditsDocument::remove(CreditsNode *node)
 
 void CreditsDocument::clear()
 {
-    for (int row = 0; row < m_root->childCount(); ++row)
-        emitDeletionNotices(m_root->child(row));
     forgetLookup();
     emit aboutToBeCleared();
     m_root->m_children.clear();
     m_count = 0;
     forgetLookup();
     emit cleared();
-}
-
-void CreditsDocument::emitDeletionNotices(CreditsNode *node)
-{
-    emit deletion(node);
-    for (int row = 0; row < node->childCount(); ++row)
-        emitDeletionNotices(node->child(row));
 }
 
 void CreditsDocument::move(CreditsNode *node, CreditsNode *destination)

@@ -10,11 +10,10 @@
 // The credits being edited: two titles and the two-level list of sections and entries, walked
 // by absolute index in display order (each section followed by its entries).
 //
-// Two kinds of notification leave the document. The ones the editor renders on mirror the
-// original tree control: title changes, deletion notices (the node first, while it is still in
-// the list, then each descendant) and expansion. The structural ones (about-to/done pairs for
-// insertion, removal, moves and resets, and text changes) let an item model mirror every
-// change without keeping a copy of the data.
+// Every change leaves it as a notification: title changes and expansion, and about-to/done
+// pairs for insertion, removal, moves and resets, and text changes, so that an item model
+// mirrors every change without keeping a copy of the data. Nodes are handed out writable only
+// by a document that may be changed.
 class CreditsDocument : public QObject {
     Q_OBJECT
 
@@ -33,7 +32,8 @@ public:
     // Number of nodes of all levels.
     int count() const { return m_count; }
     // The node at an absolute index; throws ETreeViewError "Ungültiger Index" outside the list.
-    CreditsNode *nodeAt(int index) const;
+    const CreditsNode *nodeAt(int index) const { return findNode(index); }
+    CreditsNode *nodeAt(int index) { return findNode(index); }
     // Appends a new section at the end of the top level.
     CreditsNode *addSection(const QString &text);
     // Appends a new node as the last child of parent.
@@ -49,37 +49,37 @@ public:
     void moveNode(CreditsNode *node, CreditsNode *parent, int row);
 
     int topLevelCount() const { return m_root->childCount(); }
-    CreditsNode *topLevelNode(int row) const { return m_root->child(row); }
+    const CreditsNode *topLevelNode(int row) const { return m_root->child(row); }
+    CreditsNode *topLevelNode(int row) { return m_root->child(row); }
     // The invisible parent of all sections; never handed out by parent().
     const CreditsNode *root() const { return m_root.get(); }
 
 signals:
     void title1Changed();
     void title2Changed();
-    // A node is being removed; sent before anything is removed.
-    void deletion(CreditsNode *node);
-    void expanded(CreditsNode *node);
+    void expanded(const CreditsNode *node);
 
     // parent is nullptr for the top level.
-    void nodesAboutToBeInserted(CreditsNode *parent, int first, int last);
-    void nodesInserted(CreditsNode *parent, int first, int last);
-    void nodesAboutToBeRemoved(CreditsNode *parent, int first, int last);
-    void nodesRemoved(CreditsNode *parent, int first, int last);
+    void nodesAboutToBeInserted(const CreditsNode *parent, int first, int last);
+    void nodesInserted(const CreditsNode *parent, int first, int last);
+    void nodesAboutToBeRemoved(const CreditsNode *parent, int first, int last);
+    void nodesRemoved(const CreditsNode *parent, int first, int last);
     // destinationRow counts the destination's children before the move.
-    void nodeAboutToBeMoved(CreditsNode *node, CreditsNode *destinationParent, int destinationRow);
-    void nodeMoved(CreditsNode *node);
+    void nodeAboutToBeMoved(const CreditsNode *node, const CreditsNode *destinationParent,
+                            int destinationRow);
+    void nodeMoved(const CreditsNode *node);
     void aboutToBeCleared();
     void cleared();
-    void textChanged(CreditsNode *node);
+    void textChanged(const CreditsNode *node);
 
 private:
     friend class CreditsNode;
 
+    CreditsNode *findNode(int index) const;
     CreditsNode *insertNode(CreditsNode *parent, int row, const QString &text);
     void move(CreditsNode *node, CreditsNode *destination);
     void moveTo(CreditsNode *node, CreditsNode *parent, int row);
     CreditsNode *internalParent(CreditsNode *publicParent) const;
-    void emitDeletionNotices(CreditsNode *node);
     void forgetLookup() const { m_lastNode = nullptr; }
     CreditsNode *publicParent(CreditsNode *internalParent) const;
 

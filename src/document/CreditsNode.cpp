@@ -23,7 +23,12 @@ int CreditsNode::level() const
     return level;
 }
 
-CreditsNode *CreditsNode::parent() const
+const CreditsNode *CreditsNode::parent() const
+{
+    return m_document->publicParent(m_parent);
+}
+
+CreditsNode *CreditsNode::parent()
 {
     return m_document->publicParent(m_parent);
 }

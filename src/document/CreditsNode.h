@@ -17,7 +17,8 @@ public:
     // Number of ancestors: 0 for a section, 1 for an entry.
     int level() const;
     // The owning section, or nullptr for a section.
-    CreditsNode *parent() const;
+    const CreditsNode *parent() const;
+    CreditsNode *parent();
     bool hasChildren() const { return !m_children.empty(); }
     // Position among the siblings, from 0.
     int row() const { return m_row; }
@@ -25,7 +26,8 @@ public:
     int absoluteIndex() const;
 
     int childCount() const { return int(m_children.size()); }
-    CreditsNode *child(int row) const { return m_children[std::size_t(row)].get(); }
+    const CreditsNode *child(int row) const { return m_children[std::size_t(row)].get(); }
+    CreditsNode *child(int row) { return m_children[std::size_t(row)].get(); }
 
     // Moves the node with its descendants directly before destination, as a child of the
     // destination's parent. The node takes the level of its new place.

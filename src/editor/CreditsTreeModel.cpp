@@ -20,7 +20,7 @@ QString scriptErrorToolTip(const QStringList &commands)
 
 } // namespace
 
-CreditsTreeModel::CreditsTreeModel(CreditsDocument &document, QObject *parent)
+CreditsTreeModel::CreditsTreeModel(const CreditsDocument &document, QObject *parent)
     : QAbstractItemModel(parent), m_document(document)
 {
     connectDocument();
@@ -29,29 +29,30 @@ CreditsTreeModel::CreditsTreeModel(CreditsDocument &document, QObject *parent)
 void CreditsTreeModel::connectDocument()
 {
     connect(&m_document, &CreditsDocument::nodesAboutToBeInserted, this,
-            [this](CreditsNode *parent, int first, int last) {
+            [this](const CreditsNode *parent, int first, int last) {
                 beginInsertRows(indexOf(parent), first, last);
             });
     connect(&m_document, &CreditsDocument::nodesInserted, this, [this] { endInsertRows(); });
     connect(&m_document, &CreditsDocument::nodesAboutToBeRemoved, this,
-            [this](CreditsNode *parent, int first, int last) {
+            [this](const CreditsNode *parent, int first, int last) {
                 forgetMarks(parent, first, last);
                 beginRemoveRows(indexOf(parent), first, last);
             });
     connect(&m_document, &CreditsDocument::nodesRemoved, this, [this] { endRemoveRows(); });
-    connect(&m_document, &CreditsDocument::nodeAboutToBeMoved, this,
-            [this](CreditsNode *node, CreditsNode *destinationParent, int destinationRow) {
-                const int row = node->row();
-                beginMoveRows(indexOf(node->parent()), row, row, indexOf(destinationParent),
-                              destinationRow);
-            });
+    connect(
+        &m_document, &CreditsDocument::nodeAboutToBeMoved, this,
+        [this](const CreditsNode *node, const CreditsNode *destinationParent, int destinationRow) {
+            const int row = node->row();
+            beginMoveRows(indexOf(node->parent()), row, row, indexOf(destinationParent),
+                          destinationRow);
+        });
     connect(&m_document, &CreditsDocument::nodeMoved, this, [this] { endMoveRows(); });
     connect(&m_document, &CreditsDocument::aboutToBeCleared, this, [this] {
         beginResetModel();
         m_unknownCommands.clear();
     });
     connect(&m_document, &CreditsDocument::cleared, this, [this] { endResetModel(); });
-    connect(&m_document, &CreditsDocument::textChanged, this, [this](CreditsNode *node) {
+    connect(&m_document, &CreditsDocument::textChanged, this, [this](const CreditsNode *node) {
         const QModelIndex changed = indexOf(node);
         emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
     });
@@ -61,12 +62,13 @@ QModelIndex CreditsTreeModel::indexOf(const CreditsNode *node) const
 {
     if (!node)
         return {};
-    return createIndex(node->row(), 0, const_cast<CreditsNode *>(node));
+    return createIndex(node->row(), 0, node);
 }
 
-CreditsNode *CreditsTreeModel::nodeAt(const QModelIndex &index)
+const CreditsNode *CreditsTreeModel::nodeAt(const QModelIndex &index)
 {
-    return index.isValid() ? static_cast<CreditsNode *>(index.internalPointer()) : nullptr;
+    return index.isValid() ? static_cast<const CreditsNode *>(index.constInternalPointer())
+                           : nullptr;
 }
 
 QModelIndex CreditsTreeModel::index(int row, int column, const QModelIndex &parent) const

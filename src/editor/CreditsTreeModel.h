@@ -14,7 +14,7 @@ class CreditsNode;
 // index points at its CreditsNode, and each change of the document arrives as the matching
 // begin/end pair, so the view always shows the document's nodes, order and nesting.
 //
-// The model itself is read-only; the editor changes texts through the document, so that the
+// The model itself is read-only; the editor changes texts through its session, so that the
 // in-place editor follows the same rules as the buttons.
 //
 // Nodes whose script commands the last render pass did not understand are marked: red text, a
@@ -25,11 +25,11 @@ class CreditsTreeModel : public QAbstractItemModel {
     Q_OBJECT
 
 public:
-    explicit CreditsTreeModel(CreditsDocument &document, QObject *parent = nullptr);
+    explicit CreditsTreeModel(const CreditsDocument &document, QObject *parent = nullptr);
 
-    CreditsDocument &document() const { return m_document; }
+    const CreditsDocument &document() const { return m_document; }
     QModelIndex indexOf(const CreditsNode *node) const;
-    static CreditsNode *nodeAt(const QModelIndex &index);
+    static const CreditsNode *nodeAt(const QModelIndex &index);
 
     // Marks the nodes named by the errors of a render pass of the document as it is now, and
     // unmarks every other node.
@@ -47,7 +47,7 @@ private:
     QVariant scriptErrorMark(const CreditsNode *node, int role) const;
     void forgetMarks(const CreditsNode *parent, int first, int last);
 
-    CreditsDocument &m_document;
+    const CreditsDocument &m_document;
     // Keyed by node, so that a mark moves with its node until the next pass.
     QHash<const CreditsNode *, QStringList> m_unknownCommands;
 };

@@ -4,6 +4,7 @@
 #include "editor/CreditsTreeHandlers.h"
 #include "editor/CreditsTreeModel.h"
 #include "editor/TextLengthLimit.h"
+#include "session/CreditsSession.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,9 +44,9 @@ private:
 
 } // namespace
 
-CreditsTreeView::CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &handlers,
-                                 QWidget *parent)
-    : QTreeView(parent), m_model(model), m_handlers(handlers)
+CreditsTreeView::CreditsTreeView(CreditsTreeModel &model, CreditsSession &session,
+                                 CreditsTreeHandlers &handlers, QWidget *parent)
+    : QTreeView(parent), m_model(model), m_session(session), m_handlers(handlers)
 {
     setObjectName(QStringLiteral("sectionTree"));
     setHeaderHidden(true);
@@ -63,23 +64,18 @@ CreditsTreeView::CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &h
 
 void CreditsTreeView::connectSignals()
 {
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
-        if (!m_removingSelected)
-            m_handlers.currentNodeChanged();
-    });
-    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] { selectSuccessor(); });
-    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
-            [this] { m_hadSelectionBeforeReset = selectedNode() != nullptr; });
+    const auto reportSelection = [this] { m_session.setSelectedNode(selectedNode()); };
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, reportSelection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, reportSelection);
+    connect(&m_session, &CreditsSession::selectedNodeChanged, this,
+            &CreditsTreeView::showSelectedNode);
     connect(&m_model.document(), &CreditsDocument::expanded, this,
-            [this](CreditsNode *node) { expand(m_model.indexOf(node)); });
+            [this](const CreditsNode *node) { expand(m_model.indexOf(node)); });
     // Sections stay expanded: a collapse that gets past the disabled user controls is undone.
-    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) {
-        if (!m_handlers.mayCollapse(CreditsTreeModel::nodeAt(index)))
-            expand(index);
-    });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) { expand(index); });
 }
 
-CreditsNode *CreditsTreeView::selectedNode() const
+const CreditsNode *CreditsTreeView::selectedNode() const
 {
     // Qt makes the first row current when the list gets the focus with nothing selected; a
     // row that is current but not highlighted is not what the user chose.
@@ -87,7 +83,14 @@ CreditsNode *CreditsTreeView::selectedNode() const
     return selectionModel()->isSelected(current) ? CreditsTreeModel::nodeAt(current) : nullptr;
 }
 
-void CreditsTreeView::setSelectedNode(CreditsNode *node)
+void CreditsTreeView::showSelectedNode()
+{
+    const CreditsNode *node = m_session.selectedNode();
+    if (node != selectedNode())
+        selectNode(node);
+}
+
+void CreditsTreeView::selectNode(const CreditsNode *node)
 {
     if (node)
         selectionModel()->setCurrentIndex(m_model.indexOf(node),
@@ -96,12 +99,12 @@ void CreditsTreeView::setSelectedNode(CreditsNode *node)
         selectionModel()->clear();
 }
 
-CreditsNode *CreditsTreeView::dropTarget() const
+const CreditsNode *CreditsTreeView::dropTarget() const
 {
     return m_dragging ? CreditsTreeModel::nodeAt(m_dropTarget) : nullptr;
 }
 
-CreditsNode *CreditsTreeView::nodeAtPoint(int x, int y) const
+const CreditsNode *CreditsTreeView::nodeAtPoint(int x, int y) const
 {
     return CreditsTreeModel::nodeAt(indexAt(QPoint(x, y)));
 }
@@ -117,12 +120,11 @@ QItemSelectionModel::SelectionFlags CreditsTreeView::selectionCommand(const QMod
 
 bool CreditsTreeView::event(QEvent *event)
 {
-    // The list keeps its own keys: Delete under the window's rule, F2 for editing in place and
-    // F1 through the key handler. The window's shortcuts on these keys act elsewhere.
+    // The list keeps its own keys: Delete under the window's rule and F2 for editing in place.
+    // The window's shortcuts on these keys act elsewhere.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool ownKey =
-            key->key() == Qt::Key_Delete || key->key() == Qt::Key_F2 || key->key() == Qt::Key_F1;
+        const bool ownKey = key->key() == Qt::Key_Delete || key->key() == Qt::Key_F2;
         if (ownKey && key->modifiers() == Qt::NoModifier) {
             event->accept();
             return true;
@@ -138,19 +140,13 @@ void CreditsTreeView::keyPressEvent(QKeyEvent *event)
         return;
     }
     m_handlers.keyPressedInList(event->key());
-    // F1 belongs to the window's key handler, which the list's handler has called.
-    if (event->key() == Qt::Key_F1)
-        return;
     QTreeView::keyPressEvent(event);
 }
 
 bool CreditsTreeView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched != this) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        m_handlers.keyPressedInList(key);
-        return key == Qt::Key_F1;
-    }
+    if (event->type() == QEvent::KeyPress && watched != this)
+        m_handlers.keyPressedInList(static_cast<QKeyEvent *>(event)->key());
     return QTreeView::eventFilter(watched, event);
 }
 
@@ -168,61 +164,9 @@ bool CreditsTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent
 void CreditsTreeView::commitData(QWidget *editor)
 {
     const auto *lineEdit = qobject_cast<QLineEdit *>(editor);
-    CreditsNode *node = CreditsTreeModel::nodeAt(m_editedIndex);
+    const CreditsNode *node = CreditsTreeModel::nodeAt(m_editedIndex);
     if (lineEdit && node)
         m_handlers.inPlaceEditingAccepted(node, lineEdit->text());
-}
-
-bool CreditsTreeView::isSelectionWithin(const QModelIndex &parent, int start, int end) const
-{
-    for (QModelIndex index = selectionModel()->currentIndex(); index.isValid();
-         index = index.parent()) {
-        if (index.parent() == parent && index.row() >= start && index.row() <= end)
-            return true;
-    }
-    return false;
-}
-
-QModelIndex CreditsTreeView::successorOfRemoved(const QModelIndex &parent, int start, int end) const
-{
-    // As the original list: the next sibling, else the parent, else the previous sibling.
-    if (end + 1 < m_model.rowCount(parent))
-        return m_model.index(end + 1, 0, parent);
-    if (parent.isValid())
-        return parent;
-    if (start > 0)
-        return m_model.index(start - 1, 0, parent);
-    return {};
-}
-
-void CreditsTreeView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
-{
-    if (isSelectionWithin(parent, start, end)) {
-        m_removingSelected = true;
-        m_successor = successorOfRemoved(parent, start, end);
-    }
-    QTreeView::rowsAboutToBeRemoved(parent, start, end);
-}
-
-void CreditsTreeView::selectSuccessor()
-{
-    if (!m_removingSelected)
-        return;
-    if (m_successor.isValid())
-        selectionModel()->setCurrentIndex(m_successor, QItemSelectionModel::ClearAndSelect);
-    else
-        selectionModel()->clear();
-    m_removingSelected = false;
-    m_handlers.currentNodeChanged();
-}
-
-void CreditsTreeView::reset()
-{
-    QTreeView::reset();
-    if (m_hadSelectionBeforeReset) {
-        m_hadSelectionBeforeReset = false;
-        m_handlers.currentNodeChanged();
-    }
 }
 
 void CreditsTreeView::mousePressEvent(QMouseEvent *event)
@@ -264,7 +208,7 @@ void CreditsTreeView::mouseReleaseEvent(QMouseEvent *event)
 void CreditsTreeView::beginDrag()
 {
     // The pressed node is the dragged one; the press has made it the selected node.
-    setSelectedNode(nodeAtPoint(m_pressPosition.x(), m_pressPosition.y()));
+    selectNode(nodeAtPoint(m_pressPosition.x(), m_pressPosition.y()));
     m_dragging = true;
     m_dropTarget = QPersistentModelIndex();
 }
@@ -276,7 +220,17 @@ bool CreditsTreeView::dragOver(const QPoint &position)
     const QModelIndex under = indexAt(position);
     if (under.isValid())
         m_dropTarget = under;
-    return m_handlers.acceptsDropAt(position.x(), position.y());
+    return acceptsDropAt(position);
+}
+
+bool CreditsTreeView::acceptsDropAt(const QPoint &position) const
+{
+    const CreditsNode *dragged = selectedNode();
+    if (!dragged || !dragged->hasChildren())
+        return true;
+    // Over no node the drop would go to the last highlighted node, which may be an entry.
+    const CreditsNode *target = nodeAtPoint(position.x(), position.y());
+    return target && target->level() == 0;
 }
 
 void CreditsTreeView::dragMove(const QPoint &position)
@@ -290,9 +244,11 @@ void CreditsTreeView::dragMove(const QPoint &position)
 void CreditsTreeView::endDrag(const QPoint &position)
 {
     const bool accepted = dragOver(position);
-    if (accepted)
-        m_handlers.dropSelectedNode();
+    const CreditsNode *dragged = selectedNode();
+    const CreditsNode *target = dropTarget();
     cancelDrag();
+    if (accepted && dragged && target)
+        m_session.moveBefore(dragged, target);
 }
 
 void CreditsTreeView::cancelDrag()

@@ -1,34 +1,33 @@
 #pragma once
 
-#include "editor/NodeSelection.h"
-
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
 class CreditsNode;
+class CreditsSession;
 class CreditsTreeHandlers;
 class CreditsTreeModel;
 
-// The list of sections and entries: one selected node at most, sections never collapse, texts are
-// edited in place, and a node is moved by dragging it within the list.
+// The list of sections and entries: one selected node at most, the session's, sections never
+// collapse, texts are edited in place, and a node is moved by dragging it within the list.
 //
 // The drag is tracked here with the mouse events instead of Qt's drag and drop: it never leaves
 // the list, Qt's internal move follows other rules, and the list must know the node it last
-// highlighted as drop target. Whether a drop is accepted, and what it does, is decided by the
-// handlers.
-class CreditsTreeView : public QTreeView, public NodeSelection {
+// highlighted as drop target. The dragged node goes before that node, at its level, by the
+// session's move.
+class CreditsTreeView : public QTreeView {
     Q_OBJECT
 
 public:
-    CreditsTreeView(CreditsTreeModel &model, CreditsTreeHandlers &handlers,
+    CreditsTreeView(CreditsTreeModel &model, CreditsSession &session, CreditsTreeHandlers &handlers,
                     QWidget *parent = nullptr);
 
-    CreditsNode *selectedNode() const override;
-    void setSelectedNode(CreditsNode *node) override;
+    // The highlighted node; a row Qt makes current without highlighting it is not selected.
+    const CreditsNode *selectedNode() const;
     // During a drag, the node the pointer was over last; otherwise nullptr.
-    CreditsNode *dropTarget() const;
+    const CreditsNode *dropTarget() const;
     // The node in the row at the viewport point (x, y), or nullptr.
-    CreditsNode *nodeAtPoint(int x, int y) const;
+    const CreditsNode *nodeAtPoint(int x, int y) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -43,15 +42,15 @@ protected:
                                                          const QEvent *event) const override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
-    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
-    void reset() override;
 
 private:
     void connectSignals();
-    bool isSelectionWithin(const QModelIndex &parent, int start, int end) const;
-    QModelIndex successorOfRemoved(const QModelIndex &parent, int start, int end) const;
-    void selectSuccessor();
+    // Shows the session's selected node as the one highlighted row.
+    void showSelectedNode();
+    void selectNode(const CreditsNode *node);
 
+    // A section with entries goes before sections only, so that its entries stay entries.
+    bool acceptsDropAt(const QPoint &position) const;
     void beginDrag();
     void dragMove(const QPoint &position);
     void endDrag(const QPoint &position);
@@ -60,13 +59,8 @@ private:
     void scrollNearEdge(const QPoint &position);
 
     CreditsTreeModel &m_model;
+    CreditsSession &m_session;
     CreditsTreeHandlers &m_handlers;
-
-    // While the selected node is being removed, Qt's own choice of a new current item is kept
-    // quiet; the list selects the successor once the rows are gone and reports one change.
-    bool m_removingSelected = false;
-    QPersistentModelIndex m_successor;
-    bool m_hadSelectionBeforeReset = false;
 
     QPersistentModelIndex m_editedIndex;
 

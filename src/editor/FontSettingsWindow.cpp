@@ -3,7 +3,6 @@
 #include "editor/FontChoiceDialog.h"
 #include "editor/FontPreview.h"
 #include "editor/GradientStrip.h"
-#include "editor/KeyDownFilter.h"
 #include "editor/WindowFont.h"
 
 #include <QCheckBox>
@@ -18,15 +17,13 @@ constexpr int kFrameStrips = 32;
 
 } // namespace
 
-FontSettingsWindow::FontSettingsWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_showHelp(std::move(showHelp)),
-      m_chooseFont(&FontChoiceDialog::choose),
+FontSettingsWindow::FontSettingsWindow(UserDialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_chooseFont(&FontChoiceDialog::choose),
       m_okButton(new QPushButton(QStringLiteral("OK"), this)),
       m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
       m_saveButton(new QPushButton(QStringLiteral("Sichern"), this)),
       m_loadButton(new QPushButton(QStringLiteral("Laden"), this)),
-      m_fixedPitchCheck(new QCheckBox(QStringLiteral("RPG-Maker 2000 - Schriftart"), this)),
-      m_keyFilter(new KeyDownFilter([this](int key) { handleHelpKey(key); }, this))
+      m_fixedPitchCheck(new QCheckBox(QStringLiteral("RPG-Maker 2000 - Schriftart"), this))
 {
     setObjectName(QStringLiteral("fontSettingsWindow"));
     // The toolkit's title bar takes the three parts of the original's coloured caption.
@@ -42,7 +39,6 @@ FontSettingsWindow::FontSettingsWindow(UserDialogs &dialogs, ShowHelp showHelp, 
     createPreviews();
     createFontButtons();
     createButtons();
-    m_keyFilter->watch(this);
     acceptDroppedFontFiles();
     m_okButton->setFocus();
 }
@@ -114,12 +110,6 @@ void FontSettingsWindow::applyFixedPitch()
     for (int number = 1; number <= FontSet::kCount; ++number)
         m_fonts.font(number).pitch = pitch;
     redrawPreviews();
-}
-
-void FontSettingsWindow::handleHelpKey(int key)
-{
-    if (key == Qt::Key_F1)
-        m_showHelp();
 }
 
 void FontSettingsWindow::keyPressEvent(QKeyEvent *event)

@@ -8,27 +8,26 @@
 #include <optional>
 
 class FontPreview;
-class KeyDownFilter;
 class QCheckBox;
 class QPushButton;
 class UserDialogs;
 
-// The font settings window. It owns the FontSet that the render pass draws with and shows
-// each font on a black preview strip. "OK" keeps the fonts, "Abbrechen" and Esc give back
-// those of the opening; closing through the frame keeps them too, but the caller only
-// redraws after "OK".
+// The font settings window: the four fonts being changed, each shown on a black preview strip.
+// The caller gives it the fonts before it opens and takes them back once it closed. "OK" and
+// closing through the frame keep the changes, "Abbrechen" and Esc give back the fonts of the
+// opening.
 class FontSettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    using ShowHelp = std::function<void()>;
     // The font-choice dialog for one font: the choice, or nothing when it was cancelled.
     using ChooseFont =
         std::function<std::optional<CreditsFont>(QWidget *parent, const CreditsFont &font)>;
 
-    FontSettingsWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent = nullptr);
+    explicit FontSettingsWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
 
-    FontSet &fonts() { return m_fonts; }
+    // The fonts the next opening starts from.
+    void setFonts(const FontSet &fonts) { m_fonts = fonts; }
     const FontSet &fonts() const { return m_fonts; }
     // Replaces the font-choice dialog behind the "Schriftart ändern..." buttons.
     void setChooseFont(ChooseFont chooseFont) { m_chooseFont = std::move(chooseFont); }
@@ -57,14 +56,12 @@ private:
     void acceptDroppedFontFiles();
     // The pitch of all four fonts from the check box "RPG-Maker 2000 - Schriftart".
     void applyFixedPitch();
-    void handleHelpKey(int key);
     void prepareOpening();
     void focusOkButton();
     void redrawPreviews();
     FontPreview *preview(int number) const;
 
     UserDialogs &m_dialogs;
-    ShowHelp m_showHelp;
     ChooseFont m_chooseFont;
     FontSet m_fonts;
     QPushButton *m_okButton;
@@ -72,7 +69,6 @@ private:
     QPushButton *m_saveButton;
     QPushButton *m_loadButton;
     QCheckBox *m_fixedPitchCheck;
-    KeyDownFilter *m_keyFilter;
 
     // The fonts as they were at the opening; "Abbrechen" gives them back.
     FontSet m_fontsAtOpening;

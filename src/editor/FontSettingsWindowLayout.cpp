@@ -6,7 +6,6 @@
 #include "editor/FontPreview.h"
 #include "editor/GradientStrip.h"
 #include "editor/HandlerGuard.h"
-#include "editor/KeyDownFilter.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -125,10 +124,9 @@ void FontSettingsWindow::createFontButtons()
 
 void FontSettingsWindow::createButtons()
 {
-    const auto place = [this](QWidget *control, const char *name, const QRect &rect) {
+    const auto place = [](QWidget *control, const char *name, const QRect &rect) {
         control->setObjectName(QLatin1StringView(name));
         control->setGeometry(rect);
-        m_keyFilter->watch(control);
     };
     place(m_okButton, "okButton", {360, 312, 73, 25});
     place(m_cancelButton, "cancelButton", {280, 312, 73, 25});

@@ -1,19 +1,26 @@
 #include "editor/MainWindow.h"
 
-#include "editor/CreditsTreeView.h"
-#include "editor/EditorWindows.h"
+#include "document/CreditsFile.h"
+#include "editor/CreditsFileCommands.h"
+#include "editor/CreditsListEditing.h"
+#include "editor/CreditsTreeModel.h"
+#include "editor/FileDropFilter.h"
 #include "editor/FontSettingsWindow.h"
+#include "editor/GameInstallCommand.h"
 #include "editor/HandlerGuard.h"
-#include "editor/PreviewPicture.h"
-#include "editor/UserDialogs.h"
+#include "editor/HelpKeyFilter.h"
+#include "editor/HelpWindow.h"
+#include "editor/PictureExportCommands.h"
+#include "editor/RecentFilesMenu.h"
+#include "session/CreditsSession.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 
 namespace {
 
@@ -27,21 +34,27 @@ QString scriptErrorCount(qsizetype count)
 
 } // namespace
 
-MainWindow::MainWindow(EditorWindows &windows, UserDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_windows(windows), m_dialogs(dialogs)
+MainWindow::MainWindow(CreditsSession &session, UserDialogs &dialogs, QWidget *parent)
+    : QWidget(parent), m_session(session), m_dialogs(dialogs),
+      m_model(std::make_unique<CreditsTreeModel>(session.document())),
+      m_listEditing(std::make_unique<CreditsListEditing>(session, dialogs, this)),
+      m_pictureExport(std::make_unique<PictureExportCommands>(session, dialogs, this)),
+      m_gameInstall(std::make_unique<GameInstallCommand>(session, dialogs, this)),
+      m_fileCommands(new CreditsFileCommands(session, dialogs, this)),
+      m_helpWindow(std::make_unique<HelpWindow>()),
+      m_fontSettingsWindow(std::make_unique<FontSettingsWindow>(dialogs))
 {
     createControls();
-    connectDocument();
-    connectHistory();
+    connectSession();
     acceptDroppedCreditsFiles();
+    new HelpKeyFilter([this] { showHelp(); }, this);
     updateWindowTitle();
 }
 
 MainWindow::~MainWindow()
 {
-    m_closing = true;
-    // The controls go before the model, the history and the handlers they call: a title
-    // losing the focus as it goes still reports that its editing finished.
+    // The controls go before the model and the handlers they call: a title losing the focus
+    // as it goes still reports that its editing finished.
     delete m_clientArea;
 }
 
@@ -50,22 +63,46 @@ void MainWindow::guarded(const std::function<void()> &handler)
     runHandler(m_dialogs, this, handler);
 }
 
-void MainWindow::connectDocument()
+void MainWindow::connectSession()
 {
-    connect(&m_document, &CreditsDocument::title1Changed, this,
-            [this] { guarded([this] { showTitle1(); }); });
-    connect(&m_document, &CreditsDocument::title2Changed, this,
-            [this] { guarded([this] { showTitle2(); }); });
-    connect(&m_document, &CreditsDocument::deletion, this,
-            [this] { guarded([this] { renderBeforeRemoval(); }); });
-    connect(&m_document, &CreditsDocument::nodesRemoved, this,
-            [this] { m_deletionRendered = false; });
-    connect(&m_document, &CreditsDocument::cleared, this, [this] { m_deletionRendered = false; });
+    const CreditsDocument &document = m_session.document();
+    connect(&document, &CreditsDocument::title1Changed, this, &MainWindow::showTitles);
+    connect(&document, &CreditsDocument::title2Changed, this, &MainWindow::showTitles);
+    connect(&m_session, &CreditsSession::pictureChanged, this, &MainWindow::showPicture);
+    connect(&m_session, &CreditsSession::creditsReplaced, this,
+            [this] { m_listEditing->creditsReplaced(); });
+    connect(&m_session, &CreditsSession::fileNameChanged, this, &MainWindow::updateWindowTitle);
+    connect(&m_session, &CreditsSession::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(m_fileCommands, &CreditsFileCommands::recentFilesChanged, m_recentFilesMenu,
+            &RecentFilesMenu::showFiles);
 }
 
-void MainWindow::connectHandler(QPushButton *button, const std::function<void()> &handler)
+void MainWindow::acceptDroppedCreditsFiles()
 {
-    connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
+    auto *drop = new FileDropFilter(
+        CreditsFile::kExtension,
+        [this](const QString &fileName) {
+            guarded([this, &fileName] { m_fileCommands->loadAfterAsking(fileName); });
+        },
+        this);
+    // The edit boxes would take the file's name as text.
+    for (QWidget *target : QList<QWidget *>{this, m_title1Edit, m_title2Edit})
+        drop->watch(target);
+}
+
+void MainWindow::openCreditsFile(const QString &fileName)
+{
+    guarded([this, &fileName] { m_fileCommands->loadCredits(fileName); });
+}
+
+bool MainWindow::deleteKeyEnabled() const
+{
+    return m_listEditing->deleteKeyEnabled();
+}
+
+void MainWindow::setDeleteKeyEnabled(bool enabled)
+{
+    m_listEditing->setDeleteKeyEnabled(enabled);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -75,115 +112,78 @@ void MainWindow::showEvent(QShowEvent *event)
         return;
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    guarded([this] { startRendering(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guarded([this, &mayClose] { mayClose = mayDiscardChanges(); });
-    if (!mayClose) {
+    guarded([this, &mayClose] { mayClose = m_fileCommands->mayDiscardChanges(); });
+    if (mayClose)
+        event->accept();
+    else
         event->ignore();
-        return;
-    }
-    stopRendering();
-    event->accept();
 }
 
-void MainWindow::keyPressEvent(QKeyEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    handleHelpKey(event->key());
-    QWidget::keyPressEvent(event);
+    // A title would undo only its own typing; left unclaimed, the keys reach the history of
+    // the whole credits, which holds the title's typing as well.
+    if (isHistoryKey(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::startRendering()
+bool MainWindow::isHistoryKey(QEvent *event) const
 {
-    m_closing = false;
-    render();
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+    return m_actions.undo->shortcuts().contains(pressed) ||
+           m_actions.redo->shortcuts().contains(pressed);
 }
 
-void MainWindow::stopRendering()
+void MainWindow::showTitles()
 {
-    m_closing = true;
-}
-
-void MainWindow::handleHelpKey(int key)
-{
-    if (key == Qt::Key_F1)
-        m_windows.showHelp();
-}
-
-void MainWindow::showTitle1()
-{
-    // A title set by the file reader reaches the edit box here; a typed one is there already.
-    if (m_title1Edit->text() != m_document.title1())
-        m_title1Edit->setText(m_document.title1());
-    render();
-}
-
-void MainWindow::showTitle2()
-{
-    if (m_title2Edit->text() != m_document.title2())
-        m_title2Edit->setText(m_document.title2());
-    render();
-}
-
-void MainWindow::currentNodeChanged()
-{
-    guarded([this] { render(); });
-}
-
-void MainWindow::renderBeforeRemoval()
-{
-    // One removal notifies once per node it takes away. The first pass still shows the whole
-    // list; further passes for the same removal would show nothing new, but would cost a pass
-    // per entry (a load clears every node).
-    if (m_deletionRendered)
-        return;
-    m_deletionRendered = true;
-    render();
-}
-
-void MainWindow::showHelp()
-{
-    m_windows.showHelp();
-}
-
-void MainWindow::editFonts()
-{
-    if (m_windows.fontSettingsWindow()->exec() == QDialog::Accepted)
-        render();
-}
-
-void MainWindow::render()
-{
-    // Once closing, the font settings window may be gone already.
-    if (m_closing)
-        return;
-    setScrollRange(m_picture.render(m_document, m_windows.fontSettingsWindow()->fonts()));
-    showScriptErrors(m_picture.scriptErrors());
-    showPicture();
-    emit previewRendered();
-}
-
-void MainWindow::showScriptErrors(const QList<ScriptError> &errors)
-{
-    // No message box from inside a pass: a pass runs after every keystroke, and a box opened
-    // there can take the focus from the in-place editor whose key event is still being handled.
-    m_model.setScriptErrors(errors);
-    const qsizetype count = errors.size();
-    m_scriptErrorLine->setText(count > 0 ? scriptErrorCount(count) : QString());
-    m_scriptErrorLine->setVisible(count > 0);
-}
-
-void MainWindow::setScrollRange(int usedHeight)
-{
-    m_scrollRange = usedHeight;
-    // The scroll area keeps the picture at least as high as the box itself.
-    m_scrolledArea->setMinimumHeight(usedHeight);
+    // A title set by loading or by the history reaches its edit box here; a typed one is
+    // there already.
+    const CreditsDocument &document = m_session.document();
+    if (m_title1Edit->text() != document.title1())
+        m_title1Edit->setText(document.title1());
+    if (m_title2Edit->text() != document.title2())
+        m_title2Edit->setText(document.title2());
 }
 
 void MainWindow::showPicture()
 {
-    m_preview->showPicture(&m_picture);
+    // The unknown script commands are marked in the list and counted below the preview. No
+    // message box: a pass follows every keystroke, and a box would take the focus from the
+    // in-place editor whose key event is still being handled.
+    const QList<ScriptError> &errors = m_session.picture().scriptErrors();
+    m_model->setScriptErrors(errors);
+    m_scriptErrorLine->setText(errors.isEmpty() ? QString() : scriptErrorCount(errors.size()));
+    m_scriptErrorLine->setVisible(!errors.isEmpty());
+}
+
+void MainWindow::updateWindowTitle()
+{
+    const QString &fileName = m_session.fileName();
+    QString name =
+        fileName.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(fileName).fileName();
+    // "[*]" in the name itself is written twice, so that Qt shows it as it is.
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(QStringLiteral("%1[*] - Abspannwerk").arg(name));
+}
+
+void MainWindow::showHelp()
+{
+    m_helpWindow->exec();
+}
+
+void MainWindow::editFonts()
+{
+    // "Abbrechen" gives the window back the fonts it was opened with; "OK" and the close box
+    // keep its changes.
+    m_fontSettingsWindow->setFonts(m_session.fonts());
+    m_fontSettingsWindow->exec();
+    m_session.setFonts(m_fontSettingsWindow->fonts());
 }

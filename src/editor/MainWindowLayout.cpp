@@ -3,21 +3,23 @@
 
 #include "editor/MainWindow.h"
 
+#include "editor/CreditsFileCommands.h"
+#include "editor/CreditsListEditing.h"
 #include "editor/CreditsTreeView.h"
-#include "editor/KeyDownFilter.h"
-#include "editor/PreviewPicture.h"
+#include "editor/HandlerGuard.h"
+#include "editor/PictureExportCommands.h"
+#include "editor/PreviewScrollArea.h"
+#include "editor/PreviewWidget.h"
 #include "editor/TextLengthLimit.h"
 #include "editor/WindowFont.h"
-#include "render/RenderPass.h"
+#include "export/Blocks.h"
+#include "session/CreditsSession.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,7 +28,6 @@ constexpr QSize kClientSize(631, 521);
 // Below the preview, in a strip by which the window is taller than the original.
 constexpr QRect kScriptErrorLineGeometry(309, 518, 316, 18);
 constexpr int kScriptErrorStripHeight = 20;
-constexpr int kPreviewScrollStep = 40;
 
 } // namespace
 
@@ -41,9 +42,8 @@ void MainWindow::createControls()
     m_clientArea = new QWidget(this);
     m_clientArea->setObjectName(QStringLiteral("clientArea"));
     m_clientArea->setFixedSize(kClientSize + QSize(0, kScriptErrorStripHeight));
-    m_keyFilter = new KeyDownFilter([this](int key) { handleHelpKey(key); }, this);
     createTitles();
-    m_sectionTree = new CreditsTreeView(m_model, *this, m_clientArea);
+    m_sectionTree = new CreditsTreeView(*m_model, m_session, *m_listEditing, m_clientArea);
     m_sectionTree->setGeometry(8, 72, 289, 370);
     createButtons();
     createPreview();
@@ -68,26 +68,28 @@ void MainWindow::arrangeWindow()
 
 void MainWindow::createTitles()
 {
-    m_title1Edit = new QLineEdit(m_document.title1(), m_clientArea);
+    const CreditsDocument &document = m_session.document();
+    m_title1Edit = new QLineEdit(document.title1(), m_clientArea);
     m_title1Edit->setObjectName(QStringLiteral("title1Edit"));
     m_title1Edit->setGeometry(8, 8, 289, 21);
-    m_title2Edit = new QLineEdit(m_document.title2(), m_clientArea);
+    m_title2Edit = new QLineEdit(document.title2(), m_clientArea);
     m_title2Edit->setObjectName(QStringLiteral("title2Edit"));
     m_title2Edit->setGeometry(8, 40, 289, 21);
 
     for (QLineEdit *title : {m_title1Edit, m_title2Edit}) {
         liftTextLengthLimit(title);
-        m_keyFilter->watch(title);
         // Undo and redo in a title go to the history of the whole credits.
         title->installEventFilter(this);
-        connect(title, &QLineEdit::editingFinished, this, [this] { m_newTitleRun = true; });
+        connect(title, &QLineEdit::editingFinished, this, [this] { m_session.endTitleRun(); });
     }
-    // Only typing goes from the edit boxes to the document; titles set by loading or by the
-    // history come back through showTitle1 and showTitle2.
-    connect(m_title1Edit, &QLineEdit::textEdited, this,
-            [this](const QString &text) { editTitle(TitleCommand::Title::First, text); });
-    connect(m_title2Edit, &QLineEdit::textEdited, this,
-            [this](const QString &text) { editTitle(TitleCommand::Title::Second, text); });
+    // Only typing goes from the edit boxes to the session; titles set by loading or by the
+    // history come back through showTitles().
+    connect(m_title1Edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        guarded([&] { m_session.typeTitle(CreditsTitle::First, text); });
+    });
+    connect(m_title2Edit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        guarded([&] { m_session.typeTitle(CreditsTitle::Second, text); });
+    });
 }
 
 void MainWindow::createButtons()
@@ -99,30 +101,27 @@ void MainWindow::createButtons()
     addBevel("saveFrame", {208, 449, 93, 32});
     addBevel("loadFrame", {208, 484, 93, 32});
 
-    m_addSectionButton =
-        addButton("addSectionButton", QStringLiteral("Neuer Abschnitt"), {10, 453, 89, 25});
-    m_addEntryButton =
-        addButton("addEntryButton", QStringLiteral("Neuer Eintrag"), {10, 488, 89, 25});
-    m_editTextButton =
-        addButton("editTextButton", QStringLiteral(" Text ändern..."), {111, 453, 89, 25});
-    m_helpButton = addButton("helpButton", QStringLiteral("Hilfe"), {111, 488, 89, 25});
-    m_saveButton = addButton("saveButton", QStringLiteral("Sichern"), {212, 453, 85, 25});
-    m_loadButton = addButton("loadButton", QStringLiteral("Laden"), {212, 488, 85, 25});
-
-    connectHandler(m_addSectionButton, [this] { addSection(); });
-    connectHandler(m_addEntryButton, [this] { addEntry(); });
-    connectHandler(m_editTextButton, [this] { editSelectedText(); });
-    connectHandler(m_helpButton, [this] { showHelp(); });
-    connectHandler(m_saveButton, [this] { saveCreditsAs(); });
-    connectHandler(m_loadButton, [this] { openCredits(); });
+    m_addSectionButton = addButton("addSectionButton", QStringLiteral("Neuer Abschnitt"),
+                                   {10, 453, 89, 25}, [this] { m_listEditing->addSection(); });
+    m_addEntryButton = addButton("addEntryButton", QStringLiteral("Neuer Eintrag"),
+                                 {10, 488, 89, 25}, [this] { m_listEditing->addEntry(); });
+    m_editTextButton = addButton("editTextButton", QStringLiteral(" Text ändern..."),
+                                 {111, 453, 89, 25}, [this] { m_listEditing->editSelectedText(); });
+    m_helpButton = addButton("helpButton", QStringLiteral("Hilfe"), {111, 488, 89, 25},
+                             [this] { showHelp(); });
+    m_saveButton = addButton("saveButton", QStringLiteral("Sichern"), {212, 453, 85, 25},
+                             [this] { m_fileCommands->saveCreditsAs(); });
+    m_loadButton = addButton("loadButton", QStringLiteral("Laden"), {212, 488, 85, 25},
+                             [this] { m_fileCommands->openCredits(); });
 }
 
-QPushButton *MainWindow::addButton(const char *name, const QString &caption, QRect geometry)
+QPushButton *MainWindow::addButton(const char *name, const QString &caption, QRect geometry,
+                                   const std::function<void()> &handler)
 {
     auto *button = new QPushButton(caption, m_clientArea);
     button->setObjectName(QLatin1StringView(name));
     button->setGeometry(geometry);
-    m_keyFilter->watch(button);
+    connect(button, &QPushButton::clicked, this, [this, handler] { guarded(handler); });
     return button;
 }
 
@@ -136,35 +135,13 @@ void MainWindow::addBevel(const char *name, QRect geometry)
 
 void MainWindow::createPreview()
 {
-    m_previewScrollArea = new QScrollArea(m_clientArea);
-    m_previewScrollArea->setObjectName(QStringLiteral("previewScrollArea"));
+    m_previewScrollArea = new PreviewScrollArea(m_session, m_clientArea);
     m_previewScrollArea->setGeometry(309, 8, 316, 506);
-    m_previewScrollArea->setFrameShape(QFrame::NoFrame);
-    m_previewScrollArea->setFocusPolicy(Qt::NoFocus);
-    m_previewScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_previewScrollArea->verticalScrollBar()->setSingleStep(kPreviewScrollStep);
-    m_previewScrollArea->setWidgetResizable(true);
-
-    m_scrolledArea = new QWidget;
-    m_preview = new PreviewPicture(m_scrolledArea);
-    m_preview->setFixedWidth(RenderPass::kPictureWidth);
-    auto *layout = new QHBoxLayout(m_scrolledArea);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_preview);
-    layout->addStretch();
-
-    m_previewScrollBar = new QScrollBar(Qt::Vertical, m_scrolledArea);
-    m_previewScrollBar->setObjectName(QStringLiteral("previewScrollBar"));
-    m_previewScrollBar->setGeometry(302, 0, 14, 506);
-    m_previewScrollBar->setRange(0, 0);
-    m_previewScrollBar->setEnabled(false);
-    m_keyFilter->watch(m_previewScrollBar);
-    m_previewScrollArea->setWidget(m_scrolledArea);
-
-    connect(m_preview, &PreviewPicture::pressed, this,
-            [this](int y) { guarded([this, y] { chooseBlockAt(y); }); });
-    connect(m_preview, &PreviewPicture::doubleClicked, this,
-            [this] { guarded([this] { exportSelectedBlock(); }); });
+    const PreviewWidget *preview = m_previewScrollArea->preview();
+    connect(preview, &PreviewWidget::pressed, this,
+            [this](int y) { guarded([this, y] { m_session.chooseBlock(y / kBlockHeight + 1); }); });
+    connect(preview, &PreviewWidget::doubleClicked, this,
+            [this] { guarded([this] { m_pictureExport->exportSelectedBlock(); }); });
 }
 
 void MainWindow::createScriptErrorLine()

@@ -4,14 +4,30 @@
 #include "editor/MainWindow.h"
 
 #include "core/Version.h"
-#include "editor/PreviewPicture.h"
-#include "editor/RecentFiles.h"
+#include "editor/CreditsFileCommands.h"
+#include "editor/CreditsListEditing.h"
+#include "editor/GameInstallCommand.h"
+#include "editor/PictureExportCommands.h"
+#include "editor/PreviewScrollArea.h"
+#include "editor/PreviewWidget.h"
+#include "editor/RecentFilesMenu.h"
 #include "editor/UserDialogs.h"
+#include "session/CreditsSession.h"
 
 #include <QAction>
-#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+
+namespace {
+
+// Qt's own captions for undo and redo name the step after a blank; the editor's say
+// "Rückgängig: Titel ändern", and just "Rückgängig" when there is no step.
+void showHistoryStep(QAction *action, const QString &caption, const QString &step)
+{
+    action->setText(step.isEmpty() ? caption : QStringLiteral("%1: %2").arg(caption, step));
+}
+
+} // namespace
 
 void MainWindow::createActions()
 {
@@ -19,9 +35,9 @@ void MainWindow::createActions()
     createEditActions();
     m_actions.rpgMakerCommands =
         addCommand("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
-                   [this] { showRpgMakerCommands(); });
+                   [this] { m_pictureExport->showRpgMakerCommands(); });
     m_actions.playCredits = addCommand("playCreditsAction", QStringLiteral("Abspann abspielen..."),
-                                       [this] { playCredits(); });
+                                       [this] { m_pictureExport->playCredits(); });
     m_actions.help =
         addCommand("helpAction", QStringLiteral("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
     m_actions.about =
@@ -30,55 +46,67 @@ void MainWindow::createActions()
 
 void MainWindow::createFileActions()
 {
-    m_actions.newCredits = addCommand("newAction", QStringLiteral("Neu"), [this] { newCredits(); },
-                                      {Qt::CTRL | Qt::Key_N});
+    m_actions.newCredits =
+        addCommand("newAction", QStringLiteral("Neu"), [this] { m_fileCommands->newCredits(); },
+                   {Qt::CTRL | Qt::Key_N});
     m_actions.open = addCommand("openAction", QStringLiteral("Öffnen..."),
-                                [this] { openCredits(); }, {Qt::CTRL | Qt::Key_O});
+                                [this] { m_fileCommands->openCredits(); }, {Qt::CTRL | Qt::Key_O});
     m_actions.save = addCommand("saveAction", QStringLiteral("Speichern"),
-                                [this] { saveCredits(); }, {Qt::CTRL | Qt::Key_S});
-    m_actions.saveAs = addCommand("saveAsAction", QStringLiteral("Speichern unter..."),
-                                  [this] { saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
+                                [this] { m_fileCommands->saveCredits(); }, {Qt::CTRL | Qt::Key_S});
+    m_actions.saveAs =
+        addCommand("saveAsAction", QStringLiteral("Speichern unter..."),
+                   [this] { m_fileCommands->saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
     m_actions.fontSettings = addCommand("fontSettingsAction", QStringLiteral("Schriftarten..."),
                                         [this] { editFonts(); });
     m_actions.exportSelectedBlock =
         addCommand("exportSelectedBlockAction", QStringLiteral("Block exportieren..."),
-                   [this] { exportSelectedBlock(); });
+                   [this] { m_pictureExport->exportSelectedBlock(); });
     // The same two commands under the captions the preview's popup menu always had.
     m_actions.editFonts = addCommand("editFontsAction", QStringLiteral("Schriftarten ändern..."),
                                      [this] { editFonts(); });
     m_actions.exportBlock =
         addCommand("exportBlockAction", QStringLiteral("Picture exportieren..."),
-                   [this] { exportSelectedBlock(); });
+                   [this] { m_pictureExport->exportSelectedBlock(); });
     m_actions.exportAllBlocks =
         addCommand("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
-                   [this] { exportAllBlocks(); });
+                   [this] { m_pictureExport->exportAllBlocks(); });
     m_actions.installIntoGame =
         addCommand("installIntoGameAction", QStringLiteral("Ins Spiel schreiben..."),
-                   [this] { installIntoGame(); });
+                   [this] { m_gameInstall->installIntoGame(); });
     m_actions.quit = addCommand("quitAction", QStringLiteral("Beenden"), [this] { close(); },
                                 {Qt::CTRL | Qt::Key_Q});
 }
 
 void MainWindow::createEditActions()
 {
-    m_actions.undo = addCommand("undoAction", QStringLiteral("Rückgängig"), [this] { undo(); },
-                                {Qt::CTRL | Qt::Key_Z});
-    m_actions.redo = addCommand("redoAction", QStringLiteral("Wiederholen"), [this] { redo(); },
-                                {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    QUndoStack &history = m_session.history();
+    m_actions.undo = addHistoryCommand(history.createUndoAction(this), "undoAction",
+                                       QStringLiteral("Rückgängig"), {Qt::CTRL | Qt::Key_Z});
+    connect(&history, &QUndoStack::undoTextChanged, m_actions.undo, [this](const QString &step) {
+        showHistoryStep(m_actions.undo, QStringLiteral("Rückgängig"), step);
+    });
+    m_actions.redo = addHistoryCommand(history.createRedoAction(this), "redoAction",
+                                       QStringLiteral("Wiederholen"),
+                                       {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    connect(&history, &QUndoStack::redoTextChanged, m_actions.redo, [this](const QString &step) {
+        showHistoryStep(m_actions.redo, QStringLiteral("Wiederholen"), step);
+    });
+
+    CreditsListEditing &editing = *m_listEditing;
     m_actions.cut = addCommand("cutAction", QStringLiteral("Ausschneiden"),
-                               [this] { cutSelectedNode(); }, {Qt::CTRL | Qt::Key_X});
+                               [&editing] { editing.cutSelectedNode(); }, {Qt::CTRL | Qt::Key_X});
     m_actions.copy = addCommand("copyAction", QStringLiteral("Kopieren"),
-                                [this] { copySelectedNode(); }, {Qt::CTRL | Qt::Key_C});
+                                [&editing] { editing.copySelectedNode(); }, {Qt::CTRL | Qt::Key_C});
     m_actions.paste = addCommand("pasteAction", QStringLiteral("Einfügen"),
-                                 [this] { pasteCredits(); }, {Qt::CTRL | Qt::Key_V});
-    m_actions.addSection =
-        addCommand("addSectionAction", QStringLiteral("Neuer Abschnitt"), [this] { addSection(); });
-    m_actions.addEntry =
-        addCommand("addEntryAction", QStringLiteral("Neuer Eintrag"), [this] { addEntry(); });
+                                 [&editing] { editing.pasteCredits(); }, {Qt::CTRL | Qt::Key_V});
+    m_actions.addSection = addCommand("addSectionAction", QStringLiteral("Neuer Abschnitt"),
+                                      [&editing] { editing.addSection(); });
+    m_actions.addEntry = addCommand("addEntryAction", QStringLiteral("Neuer Eintrag"),
+                                    [&editing] { editing.addEntry(); });
     m_actions.editText = addCommand("editTextAction", QStringLiteral("Text ändern..."),
-                                    [this] { editSelectedText(); }, {Qt::Key_F2});
+                                    [&editing] { editing.editSelectedText(); }, {Qt::Key_F2});
     m_actions.remove = addCommand("removeAction", QStringLiteral("Löschen"),
-                                  [this] { removeSelectedNode(); }, {Qt::Key_Delete});
+                                  [&editing] { editing.removeSelectedNode(); }, {Qt::Key_Delete});
 }
 
 QAction *MainWindow::addCommand(const char *name, const QString &caption,
@@ -92,6 +120,15 @@ QAction *MainWindow::addCommand(const char *name, const QString &caption,
     return action;
 }
 
+QAction *MainWindow::addHistoryCommand(QAction *action, const char *name, const QString &caption,
+                                       const QList<QKeySequence> &shortcuts)
+{
+    action->setObjectName(QLatin1StringView(name));
+    action->setShortcuts(shortcuts);
+    action->setText(caption);
+    return action;
+}
+
 void MainWindow::createMenuBar()
 {
     m_menuBar = new QMenuBar(this);
@@ -99,9 +136,11 @@ void MainWindow::createMenuBar()
 
     QMenu *fileMenu =
         addMenu("fileMenu", QStringLiteral("&Datei"), {m_actions.newCredits, m_actions.open});
-    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Zuletzt geöffnet"));
-    m_recentFilesMenu->setObjectName(QStringLiteral("recentFilesMenu"));
-    showRecentFiles();
+    m_recentFilesMenu = new RecentFilesMenu(fileMenu);
+    fileMenu->addMenu(m_recentFilesMenu);
+    connect(m_recentFilesMenu, &RecentFilesMenu::fileChosen, this, [this](const QString &file) {
+        guarded([this, &file] { m_fileCommands->openRecentFile(file); });
+    });
     fileMenu->addActions({m_actions.save, m_actions.saveAs});
     fileMenu->addSeparator();
     fileMenu->addActions({m_actions.fontSettings, m_actions.exportSelectedBlock,
@@ -144,30 +183,12 @@ void MainWindow::createPreviewMenu()
     m_previewMenu->addAction(m_actions.help);
 
     // The press that comes first has chosen the block under the pointer.
-    m_preview->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_preview, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        m_previewMenu->popup(m_preview->mapToGlobal(position));
-    });
-}
-
-void MainWindow::showRecentFiles()
-{
-    // An item may be the one being triggered: it goes once its handler is over.
-    for (QAction *item : m_recentFilesMenu->actions()) {
-        m_recentFilesMenu->removeAction(item);
-        item->deleteLater();
-    }
-    const QStringList files = RecentFiles::files();
-    for (qsizetype number = 1; number <= files.size(); ++number) {
-        const QString &file = files.at(number - 1);
-        const QString shown = QDir::toNativeSeparators(file).replace(u'&', QStringLiteral("&&"));
-        QAction *item =
-            m_recentFilesMenu->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
-        item->setData(file);
-        connect(item, &QAction::triggered, this,
-                [this, file] { guarded([this, &file] { openRecentFile(file); }); });
-    }
-    m_recentFilesMenu->setEnabled(!files.isEmpty());
+    PreviewWidget *preview = m_previewScrollArea->preview();
+    preview->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(preview, &QWidget::customContextMenuRequested, this,
+            [this, preview](const QPoint &position) {
+                m_previewMenu->popup(preview->mapToGlobal(position));
+            });
 }
 
 void MainWindow::showAbout()

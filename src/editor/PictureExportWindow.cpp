@@ -3,7 +3,6 @@
 #include "core/FileNames.h"
 #include "editor/FileNameEdit.h"
 #include "editor/HandlerGuard.h"
-#include "editor/KeyDownFilter.h"
 #include "editor/WindowFont.h"
 #include "export/BmpWriter.h"
 
@@ -22,13 +21,11 @@ constexpr QSize kBlockSize(300, 400);
 
 } // namespace
 
-PictureExportWindow::PictureExportWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_showHelp(std::move(showHelp)),
-      m_picture(kBlockSize, QImage::Format_RGB32), m_blockView(new QLabel(this)),
-      m_fileNameEdit(new FileNameEdit(this)),
+PictureExportWindow::PictureExportWindow(UserDialogs &dialogs, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_picture(kBlockSize, QImage::Format_RGB32),
+      m_blockView(new QLabel(this)), m_fileNameEdit(new FileNameEdit(this)),
       m_saveButton(new QPushButton(QStringLiteral("Speichern"), this)),
-      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      m_keyFilter(new KeyDownFilter([this](int key) { handleHelpKey(key); }, this))
+      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this))
 {
     setObjectName(QStringLiteral("pictureExportWindow"));
     // The toolkit's title bar takes the three parts of the original's coloured caption.
@@ -65,9 +62,6 @@ void PictureExportWindow::createControls()
 
     setTabOrder(m_fileNameEdit, m_saveButton);
     setTabOrder(m_saveButton, m_cancelButton);
-    m_keyFilter->watch(m_fileNameEdit->lineEdit());
-    m_keyFilter->watch(m_saveButton);
-    m_keyFilter->watch(m_cancelButton);
 }
 
 void PictureExportWindow::setPicture(const QImage &block)
@@ -98,12 +92,6 @@ void PictureExportWindow::browse()
         m_fileNameEdit->setDialogName(changeFileExt(*chosen, BmpWriter::kExtension));
 }
 
-void PictureExportWindow::handleHelpKey(int key)
-{
-    if (key == Qt::Key_F1)
-        m_showHelp();
-}
-
 void PictureExportWindow::focusFileName()
 {
     m_fileNameEdit->setFocus();
@@ -117,9 +105,8 @@ void PictureExportWindow::done(int result)
 
 void PictureExportWindow::keyPressEvent(QKeyEvent *event)
 {
-    handleHelpKey(event->key());
     // Without a cancel button Esc does nothing; QDialog would reject.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_F1)
+    if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
 }

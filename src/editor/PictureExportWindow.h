@@ -3,10 +3,7 @@
 #include <QDialog>
 #include <QImage>
 
-#include <functional>
-
 class FileNameEdit;
-class KeyDownFilter;
 class QLabel;
 class QPushButton;
 class UserDialogs;
@@ -17,9 +14,7 @@ class PictureExportWindow : public QDialog {
     Q_OBJECT
 
 public:
-    using ShowHelp = std::function<void()>;
-
-    PictureExportWindow(UserDialogs &dialogs, ShowHelp showHelp, QWidget *parent = nullptr);
+    explicit PictureExportWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
 
     // The block to be written; the main window copies it in before each showing.
     void setPicture(const QImage &block);
@@ -36,15 +31,12 @@ private:
     void saveBlock();
     // The browse button's file dialog; an accepted name gets the ".bmp" extension.
     void browse();
-    void handleHelpKey(int key);
     void focusFileName();
 
     UserDialogs &m_dialogs;
-    ShowHelp m_showHelp;
     QImage m_picture;
     QLabel *m_blockView;
     FileNameEdit *m_fileNameEdit;
     QPushButton *m_saveButton;
     QPushButton *m_cancelButton;
-    KeyDownFilter *m_keyFilter;
 };

@@ -2,19 +2,15 @@
 
 #include <QWidget>
 
-class PicturePreview;
+class CreditsSession;
 
-// The preview of the credits picture: shows the credits picture pixel for pixel from its top-left
-// corner, painting only the blocks in view, and reports presses with their row in the picture.
-class PreviewPicture : public QWidget {
+// The session's credits picture, pixel for pixel from its top-left corner, painting only the
+// blocks in view; it reports presses with their row in the picture.
+class PreviewWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PreviewPicture(QWidget *parent = nullptr);
-
-    // Shows picture, which stays owned by the caller and must outlive this widget or the next
-    // call, and repaints it.
-    void showPicture(PicturePreview *picture);
+    explicit PreviewWidget(CreditsSession &session, QWidget *parent = nullptr);
 
 signals:
     // Any mouse button; y counts from the picture's top.
@@ -27,5 +23,5 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    PicturePreview *m_picture = nullptr;
+    CreditsSession &m_session;
 };

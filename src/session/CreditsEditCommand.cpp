@@ -1,7 +1,7 @@
-#include "editor/CreditsEditCommand.h"
+#include "session/CreditsEditCommand.h"
 
 #include "document/CreditsDocument.h"
-#include "editor/NodeSelection.h"
+#include "session/NodeSelection.h"
 
 CreditsEditCommand::CreditsEditCommand(CreditsDocument &document, NodeSelection &selection,
                                        const QString &text)

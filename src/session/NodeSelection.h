@@ -6,9 +6,9 @@ class CreditsNode;
 // back the selection of their moment, so the list shows where the change happened.
 class NodeSelection {
 public:
-    virtual CreditsNode *selectedNode() const = 0;
+    virtual const CreditsNode *selectedNode() const = 0;
     // Selects node, or nothing for nullptr.
-    virtual void setSelectedNode(CreditsNode *node) = 0;
+    virtual void setSelectedNode(const CreditsNode *node) = 0;
 
 protected:
     ~NodeSelection() = default;

@@ -101,7 +101,7 @@ void ClipboardTest::paste()
     QFETCH(QString, selectedAfter);
 
     Editor editor;
-    setOutline(editor.document, before);
+    setOutline(editor.session, before);
     editor.select(selected);
     QGuiApplication::clipboard()->setText(text);
 
@@ -110,12 +110,12 @@ void ClipboardTest::paste()
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.selectedText(), selectedAfter);
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
-    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
     // The whole paste is one step.
     editor.trigger("undoAction");
     QCOMPARE(outline(editor.document), before);
     QCOMPARE(editor.selectedText(), selected);
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 }
 
 void ClipboardTest::copyThenPaste_data()
@@ -153,11 +153,8 @@ void ClipboardTest::copyThenPaste()
     QFETCH(QString, after);
 
     Editor editor;
-    CreditsNode *graphics = editor.document.addSection(QStringLiteral("\\k Grafik"));
-    editor.document.addChild(graphics, QStringLiteral("Anna als Zeichnerin"));
-    editor.document.addChild(graphics, QStringLiteral("Ben"));
-    editor.document.addChild(editor.document.addSection(QStringLiteral("Musik")),
-                             QStringLiteral("Cleo"));
+    addCredits(editor.session, {{u"\\k Grafik"_s, {u"Anna als Zeichnerin"_s, u"Ben"_s}},
+                                {u"Musik"_s, {u"Cleo"_s}}});
     editor.select(copied);
 
     editor.press(&editor.tree, QKeySequence(QString::fromLatin1(keys)));
@@ -189,7 +186,7 @@ void ClipboardTest::nothingSelected()
     QFETCH(QString, message);
 
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
     QGuiApplication::clipboard()->setText(clipboard);
 
     editor.trigger(action.constData());

@@ -48,7 +48,7 @@ private slots:
     void load();
     void loadWithoutNodes();
     void loadCancelled();
-    void loadOverLongListRendersItsRemovalOnce();
+    void loadOverListWithScriptErrors();
     void openFileGivenAtStart();
     void loadFailure_data();
     void loadFailure();
@@ -90,7 +90,7 @@ void CreditsFileButtonsTest::save()
 
     Editor editor;
     QDir(m_dir->path()).mkpath(QStringLiteral("v1.0"));
-    setOutline(editor.document, QStringLiteral("Grafik(Anna,Ben) Musik"));
+    setOutline(editor.session, QStringLiteral("Grafik(Anna,Ben) Musik"));
     editor.dialogs.fileNames = {path(chosen)};
 
     QTest::mouseClick(editor.button("saveButton"), Qt::LeftButton);
@@ -113,8 +113,8 @@ void CreditsFileButtonsTest::load()
     setOutline(stored, QStringLiteral("A(a1) B C(c1,c2)"));
     CreditsFile::save(stored, path(QStringLiteral("credits.rba")));
     Editor editor;
-    setOutline(editor.document, QStringLiteral("Alt(x)"));
-    editor.tree.setSelectedNode(findNode(editor.document, QStringLiteral("x")));
+    setOutline(editor.session, QStringLiteral("Alt(x)"));
+    editor.select(findNode(editor.document, QStringLiteral("x")));
     editor.dialogs.answers = {Answer::No};
     editor.dialogs.fileNames = {path(QStringLiteral("credits.rba"))};
 
@@ -130,8 +130,7 @@ void CreditsFileButtonsTest::load()
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("A")))));
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("C")))));
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
     QCOMPARE(editor.dialogs.errors, QStringList());
 }
 
@@ -153,17 +152,19 @@ void CreditsFileButtonsTest::loadWithoutNodes()
 void CreditsFileButtonsTest::loadCancelled()
 {
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
+    QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, QPoint(10, 10));
     editor.dialogs.answers = {Answer::No};
     editor.dialogs.fileNames = {std::nullopt};
 
     QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
-    QCOMPARE(editor.renders.count(), 0);
+    // Nothing changed, so the chosen block is still framed.
+    QCOMPARE(frameLines(editor.shownPicture()), (QList<int>{0, 399}));
 }
 
-void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
+void CreditsFileButtonsTest::loadOverListWithScriptErrors()
 {
     CreditsDocument stored;
     setOutline(stored, QStringLiteral("Neu(n1)"));
@@ -173,19 +174,17 @@ void CreditsFileButtonsTest::loadOverLongListRendersItsRemovalOnce()
     QString longList = QStringLiteral("\\XAlt(");
     for (int i = 0; i < 200; ++i)
         longList += QStringLiteral("%1e%2").arg(i ? QStringLiteral(",") : QString()).arg(i);
-    setOutline(editor.document, longList + QLatin1Char(')'));
+    setOutline(editor.session, longList + QLatin1Char(')'));
     editor.dialogs.answers = {Answer::No};
     editor.dialogs.fileNames = {path(QStringLiteral("neu.rba"))};
     editor.dialogs.messages.clear();
-    editor.renders.clear();
 
     QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(outline(editor.document), QStringLiteral("Neu(n1)"));
-    // The clearing pass still sees the old list; then the new list's selection and the final
-    // pass. Not one pass per removed node, and no box for the old list's unknown command.
+    // No box for the old list's unknown command, and nothing of it left below the preview.
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
     QCOMPARE(editor.dialogs.messages, QStringList());
-    QVERIFY2(editor.renders.count() <= 4, qPrintable(QString::number(editor.renders.count())));
     QVERIFY(!editor.control<QLabel>("scriptErrorLine")->isVisible());
 }
 
@@ -205,8 +204,7 @@ void CreditsFileButtonsTest::openFileGivenAtStart()
     QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), QStringLiteral("Vom Desktop"));
     QVERIFY(editor.mainWindow.deleteKeyEnabled());
     QVERIFY(editor.dialogs.fileDialogs.isEmpty());
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
 
 void CreditsFileButtonsTest::loadFailure_data()
@@ -215,15 +213,14 @@ void CreditsFileButtonsTest::loadFailure_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("title1");
-    QTest::addColumn<bool>("rendersBeforeError");
 
     QTest::newRow("missing file keeps the list") << QByteArray() << "Datei nicht gefunden."
                                                  << "Alt(x)"
-                                                 << "Sternensaga - Noch ne Kopie" << false;
+                                                 << "Sternensaga - Noch ne Kopie";
     QTest::newRow("entry before any section")
         << QByteArray("Neu\0Eintrag\3Rest\2", 17) << "Ungültiger Index."
         << ""
-        << "Neu" << true;
+        << "Neu";
 }
 
 void CreditsFileButtonsTest::loadFailure()
@@ -232,24 +229,22 @@ void CreditsFileButtonsTest::loadFailure()
     QFETCH(QString, error);
     QFETCH(QString, after);
     QFETCH(QString, title1);
-    QFETCH(bool, rendersBeforeError);
 
     const QString fileName = path(QStringLiteral("broken.rba"));
     if (!content.isNull())
         writeBytes(fileName, content);
     Editor editor;
-    setOutline(editor.document, QStringLiteral("Alt(x)"));
+    setOutline(editor.session, QStringLiteral("Alt(x)"));
     editor.dialogs.answers = {Answer::No};
     editor.dialogs.fileNames = {fileName};
-    int rendersAtError = -1;
-    editor.dialogs.onError = [&](const QString &) { rendersAtError = editor.renders.count(); };
 
     QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
     QCOMPARE(editor.dialogs.errors, QStringList{error});
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), title1);
-    QCOMPARE(rendersAtError > 0, rendersBeforeError);
+    // The preview shows what the file gave before the error.
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
     QVERIFY(!editor.mainWindow.deleteKeyEnabled());
 }
 
@@ -323,13 +318,6 @@ void CreditsFileButtonsTest::unsavedChangesBeforeClosing()
     QCOMPARE(editor.dialogs.questions, 1);
     QCOMPARE(QFile::exists(path(QStringLiteral("mine.rba"))), saved);
     QCOMPARE(editor.mainWindow.isVisible(), !closed);
-    QCOMPARE(editor.mainWindow.isClosing(), closed);
-    if (!closed)
-        return;
-    // After closing nothing is drawn any more, also while the list is emptied.
-    editor.renders.clear();
-    editor.document.clear();
-    QCOMPARE(editor.renders.count(), 0);
 }
 
 void CreditsFileButtonsTest::noQuestionWithoutChanges()

@@ -95,10 +95,10 @@ void DragDropTest::drag()
     QFETCH(QString, after);
 
     Editor editor;
-    setOutline(editor.document, before);
+    setOutline(editor.session, before);
     editor.mainWindow.setDeleteKeyEnabled(false);
     QWidget *viewport = editor.tree.viewport();
-    CreditsNode *draggedNode = findNode(editor.document, dragged);
+    const CreditsNode *draggedNode = findNode(editor.document, dragged);
 
     // Sideways first, so the drag starts within the pressed node's row.
     const QPoint start = editor.rowCentre(draggedNode);
@@ -116,26 +116,25 @@ void DragDropTest::drag()
         const CreditsNode *section = editor.document.topLevelNode(row);
         QVERIFY(!section->hasChildren() || editor.tree.isExpanded(model->indexOf(section)));
     }
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 
     // A move is one step of the history; a drop that moves nothing is none.
-    QCOMPARE(editor.mainWindow.isModified(), after != before);
+    QCOMPARE(editor.session.isModified(), after != before);
     editor.trigger("undoAction");
     QCOMPARE(outline(editor.document), before);
     QCOMPARE(editor.tree.selectedNode()->text(), dragged);
-    QVERIFY(!editor.mainWindow.isModified());
-    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
+    QVERIFY(!editor.session.isModified());
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
     editor.trigger("redoAction");
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.tree.selectedNode()->text(), dragged);
-    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
 
 void DragDropTest::escapeCancelsTheDrag()
 {
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1) B"));
+    setOutline(editor.session, QStringLiteral("A(a1) B"));
     QWidget *viewport = editor.tree.viewport();
     const QPoint start = editor.rowCentre(findNode(editor.document, QStringLiteral("B")));
 

@@ -38,19 +38,17 @@ private slots:
     void deleteKeyWaitsForAnEdit();
     void deleteKey_data();
     void deleteKey();
-    void keyInListRendersUnlessOneNode_data();
-    void keyInListRendersUnlessOneNode();
+    void keyInListTakesTheFrameUnlessOneNode_data();
+    void keyInListTakesTheFrameUnlessOneNode();
     void deleteInTheEditorDeletesText();
     void inPlaceEditing_data();
     void inPlaceEditing();
     void collapseIsRefused();
     void focusAloneSelectsNothing();
-    void titleKeystrokeRenders_data();
-    void titleKeystrokeRenders();
+    void titleKeystrokeRedraws_data();
+    void titleKeystrokeRedraws();
     void helpFromEveryControl_data();
     void helpFromEveryControl();
-    void fontWindowRendersOnlyAfterOk_data();
-    void fontWindowRendersOnlyAfterOk();
 };
 
 void EditingTest::buttons_data()
@@ -64,62 +62,63 @@ void EditingTest::buttons_data()
     QTest::addColumn<QString>("prompted"); // initial text of the dialog; null: no dialog
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("canDelete");
-    QTest::addColumn<int>("renders");
+    // A block framed before stays framed when nothing changed.
+    QTest::addColumn<bool>("frameStays");
 
     const QString none;
     QTest::newRow("first section") << ""
                                    << "" << QByteArray("addSectionButton") << true << "Grafik"
                                    << "Grafik"
-                                   << "Neuer Abschnitt" << none << true << 1;
+                                   << "Neuer Abschnitt" << none << true << false;
     QTest::newRow("new section goes to the end while an entry is selected")
         << "A(a1,a2,a3) B"
         << "a2" << QByteArray("addSectionButton") << true << "C"
         << "A(a1,a2,a3) B C"
-        << "Neuer Abschnitt" << none << true << 1;
+        << "Neuer Abschnitt" << none << true << false;
     QTest::newRow("new entry goes after the last entry of the selected entry's section")
         << "A(a1,a2,a3) B"
         << "a1" << QByteArray("addEntryButton") << true << "a4"
         << "A(a1,a2,a3,a4) B"
-        << "Neuer Eintrag" << none << true << 1;
+        << "Neuer Eintrag" << none << true << false;
     QTest::newRow("new entry in the selected section, which expands")
         << "A B"
         << "B" << QByteArray("addEntryButton") << true << "b1"
         << "A B(b1)"
-        << "Neuer Eintrag" << none << true << 1;
+        << "Neuer Eintrag" << none << true << false;
     QTest::newRow("an empty text is taken") << "A"
                                             << "A" << QByteArray("addEntryButton") << true << ""
                                             << "A()"
-                                            << "Neuer Eintrag" << none << true << 1;
+                                            << "Neuer Eintrag" << none << true << false;
     QTest::newRow("change text keeps level and place")
         << "A(a1) B"
         << "a1" << QByteArray("editTextButton") << true << "Anna"
         << "A(Anna) B"
-        << "a1" << none << true << 1;
+        << "a1" << none << true << false;
     QTest::newRow("change text to a script prefix")
         << "A(a1)"
         << "A" << QByteArray("editTextButton") << true << "\\k A"
         << "\\k A(a1)"
-        << "A" << none << true << 1;
+        << "A" << none << true << false;
     QTest::newRow("new entry without selection")
         << "A"
         << "" << QByteArray("addEntryButton") << true << "x"
-        << "A" << none << "Abschnitt muss markiert sein!" << false << 0;
+        << "A" << none << "Abschnitt muss markiert sein!" << false << true;
     QTest::newRow("change text without selection")
         << ""
         << "" << QByteArray("editTextButton") << true << "x"
-        << "" << none << "Abschnitt oder Eintrag muss markiert sein!" << false << 0;
+        << "" << none << "Abschnitt oder Eintrag muss markiert sein!" << false << true;
     QTest::newRow("new section cancelled") << "A"
                                            << "A" << QByteArray("addSectionButton") << false << ""
                                            << "A"
-                                           << "Neuer Abschnitt" << none << false << 0;
+                                           << "Neuer Abschnitt" << none << false << true;
     QTest::newRow("new entry cancelled") << "A"
                                          << "A" << QByteArray("addEntryButton") << false << ""
                                          << "A"
-                                         << "Neuer Eintrag" << none << false << 0;
+                                         << "Neuer Eintrag" << none << false << true;
     QTest::newRow("change text cancelled") << "A(a1)"
                                            << "a1" << QByteArray("editTextButton") << false << ""
                                            << "A(a1)"
-                                           << "a1" << none << false << 0;
+                                           << "a1" << none << false << true;
 }
 
 void EditingTest::buttons()
@@ -133,14 +132,13 @@ void EditingTest::buttons()
     QFETCH(QString, prompted);
     QFETCH(QString, message);
     QFETCH(bool, canDelete);
-    QFETCH(int, renders);
+    QFETCH(bool, frameStays);
 
     Editor editor;
-    setOutline(editor.document, before);
+    setOutline(editor.session, before);
     editor.select(selected);
-    CreditsNode *selectedNode = editor.tree.selectedNode();
-    editor.mainWindow.render();
-    editor.renders.clear();
+    const CreditsNode *selectedNode = editor.tree.selectedNode();
+    QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, QPoint(10, 10));
 
     const std::optional<QString> shown =
         editor.clickWithPrompt(button.constData(), confirm ? std::optional(typed) : std::nullopt);
@@ -150,11 +148,12 @@ void EditingTest::buttons()
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.dialogs.messages, message.isNull() ? QStringList() : QStringList{message});
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
-    QCOMPARE(editor.renders.count(), renders);
     QCOMPARE(editor.tree.selectedNode(), selectedNode);
     QVERIFY(sectionsWithEntriesExpanded(editor));
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    const QImage shownNow = editor.shownPicture();
+    QCOMPARE(frameLines(shownNow), (frameStays ? QList<int>{0, 399} : QList<int>{}));
+    if (!frameStays)
+        QCOMPARE(shownNow, editor.freshPicture());
 }
 
 void EditingTest::deleteKeyWaitsForAnEdit_data()
@@ -180,7 +179,7 @@ void EditingTest::deleteKeyWaitsForAnEdit()
     QFETCH(bool, deletes);
 
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
     editor.select(QStringLiteral("a1"));
     for (const QString &step : steps) {
         if (step == u"add")
@@ -209,34 +208,31 @@ void EditingTest::deleteKey_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("selectedAfter");
     QTest::addColumn<bool>("canDelete");
-    // One for the removal however many nodes it takes, one for the selection change, and the
-    // key handler's own unless exactly one node is left.
-    QTest::addColumn<int>("renders");
 
     QTest::newRow("an entry; the next one is selected") << "A(a1,a2,a3) B"
                                                         << "a2"
                                                         << "A(a1,a3) B"
-                                                        << "a3" << true << 3;
+                                                        << "a3" << true;
     QTest::newRow("the last entry of a section; the section is selected") << "A(a1,a2) B"
                                                                           << "a2"
                                                                           << "A(a1) B"
-                                                                          << "A" << true << 3;
+                                                                          << "A" << true;
     QTest::newRow("a section with all its entries") << "A(a1,a2) B C"
                                                     << "A"
                                                     << "B C"
-                                                    << "B" << true << 3;
+                                                    << "B" << true;
     QTest::newRow("down to one node") << "A(a1)"
                                       << "a1"
                                       << "A"
-                                      << "A" << true << 2;
+                                      << "A" << true;
     QTest::newRow("the only node") << "A"
                                    << "A"
                                    << ""
-                                   << "" << false << 3;
+                                   << "" << false;
     QTest::newRow("nothing selected") << "A B"
                                       << ""
                                       << "A B"
-                                      << "" << true << 1;
+                                      << "" << true;
 }
 
 void EditingTest::deleteKey()
@@ -246,13 +242,11 @@ void EditingTest::deleteKey()
     QFETCH(QString, after);
     QFETCH(QString, selectedAfter);
     QFETCH(bool, canDelete);
-    QFETCH(int, renders);
 
     Editor editor;
-    setOutline(editor.document, before);
+    setOutline(editor.session, before);
     editor.select(selected);
     editor.mainWindow.setDeleteKeyEnabled(true);
-    editor.renders.clear();
 
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
 
@@ -260,13 +254,11 @@ void EditingTest::deleteKey()
     const CreditsNode *selectedNode = editor.tree.selectedNode();
     QCOMPARE(selectedNode ? selectedNode->text() : QString(), selectedAfter);
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
-    QCOMPARE(editor.renders.count(), renders);
-    // Also with one node left, when the key handler does not render, the preview is current.
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    // Also with one node left, when the key leaves a block frame alone, the preview is current.
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
 
-void EditingTest::keyInListRendersUnlessOneNode_data()
+void EditingTest::keyInListTakesTheFrameUnlessOneNode_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("frameStays");
@@ -276,21 +268,18 @@ void EditingTest::keyInListRendersUnlessOneNode_data()
     QTest::newRow("two nodes") << "A(a1)" << false;
 }
 
-void EditingTest::keyInListRendersUnlessOneNode()
+void EditingTest::keyInListTakesTheFrameUnlessOneNode()
 {
     QFETCH(QString, before);
     QFETCH(bool, frameStays);
 
     Editor editor;
-    setOutline(editor.document, before);
+    setOutline(editor.session, before);
     QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, QPoint(10, 10));
-    editor.renders.clear();
 
     QTest::keyClick(&editor.tree, Qt::Key_Shift);
 
-    QCOMPARE(editor.renders.count(), frameStays ? 0 : 1);
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())),
-             (frameStays ? QList<int>{0, 399} : QList<int>{}));
+    QCOMPARE(frameLines(editor.shownPicture()), (frameStays ? QList<int>{0, 399} : QList<int>{}));
 }
 
 void EditingTest::deleteInTheEditorDeletesText()
@@ -329,7 +318,7 @@ void EditingTest::inPlaceEditing()
     QFETCH(bool, canDelete);
 
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
     editor.select(QStringLiteral("a1"));
     editor.mainWindow.setDeleteKeyEnabled(true);
 
@@ -337,8 +326,7 @@ void EditingTest::inPlaceEditing()
 
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
 
 void EditingTest::focusAloneSelectsNothing()
@@ -346,7 +334,7 @@ void EditingTest::focusAloneSelectsNothing()
     // Qt makes the first row current when the list gets the focus; it is not highlighted, so
     // the commands must not act on it.
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
     editor.activate();
     editor.tree.setFocus();
     QTRY_VERIFY(editor.tree.hasFocus());
@@ -359,7 +347,7 @@ void EditingTest::focusAloneSelectsNothing()
 void EditingTest::collapseIsRefused()
 {
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1) B(b1)"));
+    setOutline(editor.session, QStringLiteral("A(a1) B(b1)"));
     editor.select(QStringLiteral("A"));
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     const QModelIndex section = model->indexOf(findNode(editor.document, QStringLiteral("A")));
@@ -375,7 +363,7 @@ void EditingTest::collapseIsRefused()
     QVERIFY(sectionsWithEntriesExpanded(editor));
 }
 
-void EditingTest::titleKeystrokeRenders_data()
+void EditingTest::titleKeystrokeRedraws_data()
 {
     QTest::addColumn<QByteArray>("edit");
     QTest::addColumn<QString>("after");
@@ -384,7 +372,7 @@ void EditingTest::titleKeystrokeRenders_data()
     QTest::newRow("title2Edit") << QByteArray("title2Edit") << "Creditsx";
 }
 
-void EditingTest::titleKeystrokeRenders()
+void EditingTest::titleKeystrokeRedraws()
 {
     QFETCH(QByteArray, edit);
     QFETCH(QString, after);
@@ -398,14 +386,12 @@ void EditingTest::titleKeystrokeRenders()
     const QString &documentTitle =
         edit == "title1Edit" ? editor.document.title1() : editor.document.title2();
     QCOMPARE(documentTitle, after);
-    QCOMPARE(editor.renders.count(), 1);
-    QCOMPARE(shownPicture(editor.mainWindow.picture()),
-             freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()));
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 
     title->selectAll();
     QTest::keyClick(title, Qt::Key_Backspace);
     QCOMPARE(documentTitle, QString());
-    QCOMPARE(editor.renders.count(), 2);
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
 
 void EditingTest::helpFromEveryControl_data()
@@ -448,31 +434,6 @@ void EditingTest::helpFromEveryControl()
         QTest::keyClick(widget, Qt::Key_F1, modifiers);
 
     QCOMPARE(helpShown, 1);
-}
-
-void EditingTest::fontWindowRendersOnlyAfterOk_data()
-{
-    QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<int>("renders");
-
-    QTest::newRow("OK") << QByteArray("okButton") << 1;
-    QTest::newRow("Abbrechen") << QByteArray("cancelButton") << 0;
-}
-
-void EditingTest::fontWindowRendersOnlyAfterOk()
-{
-    QFETCH(QByteArray, button);
-    QFETCH(int, renders);
-
-    Editor editor;
-    const WhenShown<FontSettingsWindow> answer([&](FontSettingsWindow *fonts) {
-        QTest::mouseClick(fonts->findChild<QPushButton *>(QLatin1StringView(button)),
-                          Qt::LeftButton);
-    });
-    editor.previewMenuItem("editFontsAction")->trigger();
-
-    QVERIFY(answer.answered());
-    QCOMPARE(editor.renders.count(), renders);
 }
 
 QTEST_MAIN(EditingTest)

@@ -3,6 +3,8 @@
 #include "PictureChecks.h"
 #include "editor/CreditsTreeModel.h"
 #include "editor/FontSettingsWindow.h"
+#include "editor/HelpWindow.h"
+#include "editor/PictureExportWindow.h"
 #include "editor/TextEntryDialog.h"
 
 #include <QLineEdit>
@@ -53,7 +55,34 @@ void setOutline(CreditsDocument &document, const QString &text)
     }
 }
 
-CreditsNode *findNode(const CreditsDocument &document, const QString &text)
+void setOutline(CreditsSession &session, const QString &text)
+{
+    CreditsDocument pattern;
+    setOutline(pattern, text);
+    QList<std::pair<QString, QStringList>> sections;
+    for (int row = 0; row < pattern.topLevelCount(); ++row) {
+        const CreditsNode *section = pattern.topLevelNode(row);
+        QStringList entries;
+        for (int entry = 0; entry < section->childCount(); ++entry)
+            entries << section->child(entry)->text();
+        sections.append({section->text(), entries});
+    }
+    addCredits(session, sections);
+}
+
+void addCredits(CreditsSession &session, const QList<std::pair<QString, QStringList>> &sections)
+{
+    for (const auto &[section, entries] : sections) {
+        session.addSection(section);
+        const CreditsNode *added =
+            session.document().topLevelNode(session.document().topLevelCount() - 1);
+        for (const QString &entry : entries)
+            session.addEntry(added, entry);
+    }
+    session.history().clear();
+}
+
+const CreditsNode *findNode(const CreditsDocument &document, const QString &text)
 {
     for (int index = 0; index < document.count(); ++index) {
         if (document.nodeAt(index)->text() == text)
@@ -62,11 +91,67 @@ CreditsNode *findNode(const CreditsDocument &document, const QString &text)
     return nullptr;
 }
 
+CreditsNode *findNode(CreditsDocument &document, const QString &text)
+{
+    const CreditsNode *found = findNode(std::as_const(document), text);
+    return found ? document.nodeAt(found->absoluteIndex()) : nullptr;
+}
+
 Editor::Editor() : tree(*mainWindow.findChild<CreditsTreeView *>(QStringLiteral("sectionTree")))
 {
     mainWindow.show();
     activate();
-    renders.clear();
+}
+
+namespace {
+
+// The one window of type W; the editor's further windows are windows of their own.
+template <typename W> W *theWindow()
+{
+    W *found = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *match = qobject_cast<W *>(window)) {
+            if (found)
+                qWarning("more than one %s", W::staticMetaObject.className());
+            found = match;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+FontSettingsWindow *Editor::fontSettingsWindow() const
+{
+    return theWindow<FontSettingsWindow>();
+}
+
+PictureExportWindow *Editor::pictureExportWindow() const
+{
+    return theWindow<PictureExportWindow>();
+}
+
+HelpWindow *Editor::helpWindow() const
+{
+    return theWindow<HelpWindow>();
+}
+
+TextEntryDialog *Editor::textEntryDialog() const
+{
+    return theWindow<TextEntryDialog>();
+}
+
+QImage Editor::shownPicture()
+{
+    settle();
+    return ::shownPicture(session.picture());
+}
+
+void Editor::settle()
+{
+    // The pass a change scheduled runs here, and the views follow it as they would once the
+    // event loop ran.
+    session.picture();
 }
 
 void Editor::activate()
@@ -115,7 +200,7 @@ QPoint Editor::rowCentre(const CreditsNode *node) const
 
 void Editor::select(const QString &text)
 {
-    tree.setSelectedNode(text.isEmpty() ? nullptr : findNode(document, text));
+    session.setSelectedNode(text.isEmpty() ? nullptr : findNode(document, text));
 }
 
 QLineEdit *Editor::inPlaceEditor() const
@@ -173,5 +258,5 @@ QString Editor::selectedText() const
 
 QImage Editor::freshPicture() const
 {
-    return freshRender(document, windows.fontSettingsWindow()->fonts());
+    return freshRender(document, session.fonts());
 }

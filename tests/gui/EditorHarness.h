@@ -3,8 +3,8 @@
 #include "ScriptedDialogs.h"
 #include "document/CreditsDocument.h"
 #include "editor/CreditsTreeView.h"
-#include "editor/EditorWindows.h"
 #include "editor/MainWindow.h"
+#include "session/CreditsSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,15 +18,26 @@
 #include <functional>
 #include <optional>
 
+class FontSettingsWindow;
+class HelpWindow;
+class PictureExportWindow;
 class QLineEdit;
+class TextEntryDialog;
 
 // The document as text: sections separated by blanks, each followed by its entries in
 // parentheses, as "Grafik(Anna,Ben) Musik". A node deeper than an entry nests further.
 QString outline(const CreditsDocument &document);
 // Builds the list from an outline of that form (texts without blanks, commas or parentheses).
 void setOutline(CreditsDocument &document, const QString &text);
+// Gives the session's credits the list of an outline, as the starting point of a test: built
+// through the session's operations, with no history left and nothing to save.
+void setOutline(CreditsSession &session, const QString &text);
+// Adds sections with their entries through the session, then forgets the steps, as
+// setOutline() does.
+void addCredits(CreditsSession &session, const QList<std::pair<QString, QStringList>> &sections);
 // The first node, in display order, with text; nullptr if there is none.
-CreditsNode *findNode(const CreditsDocument &document, const QString &text);
+const CreditsNode *findNode(const CreditsDocument &document, const QString &text);
+CreditsNode *findNode(CreditsDocument &document, const QString &text);
 
 // While it exists, runs action once on the next modal window of type W, from inside that
 // window's event loop as soon as it is shown.
@@ -61,7 +72,7 @@ struct TestSettings {
     TestSettings() { QStandardPaths::setTestModeEnabled(true); }
 };
 
-// The running editor: all five windows, with the main window shown and its first render done.
+// The running editor: a session and its main window, shown.
 class Editor {
 public:
     Editor();
@@ -70,11 +81,21 @@ public:
 
     TestSettings settings;
     ScriptedDialogs dialogs;
-    EditorWindows windows{dialogs};
-    MainWindow &mainWindow = *windows.mainWindow();
-    CreditsDocument &document = mainWindow.document();
+    CreditsSession session;
+    MainWindow mainWindow{session, dialogs};
+    const CreditsDocument &document = session.document();
     CreditsTreeView &tree;
-    QSignalSpy renders{&mainWindow, &MainWindow::previewRendered};
+
+    FontSettingsWindow *fontSettingsWindow() const;
+    PictureExportWindow *pictureExportWindow() const;
+    HelpWindow *helpWindow() const;
+    TextEntryDialog *textEntryDialog() const;
+    // The picture as the preview shows it once the event loop has run: the session's picture
+    // of the credits as they are now, with the block frame if one is shown.
+    QImage shownPicture();
+    // Lets the editor finish what the last action started, as the event loop does before the
+    // user sees the window again: the render pass and the views that follow it.
+    void settle();
 
     template <typename T = QWidget> T *control(const char *name) const
     {
@@ -97,6 +118,7 @@ public:
     void editInPlace(const QString &text, Qt::Key key);
     // Selects the first node with text, or nothing for an empty text.
     void select(const QString &text);
+    void select(const CreditsNode *node) { session.setSelectedNode(node); }
     // Presses keys in widget of the active main window, so that its shortcuts take them.
     void press(QWidget *widget, const QKeySequence &keys);
     // Triggers the main window's action with the object name, as its menu item does.

@@ -2,6 +2,7 @@
 
 #include "EditorHarness.h"
 #include "editor/FileNameEdit.h"
+#include "editor/HelpKeyFilter.h"
 #include "editor/PictureExportWindow.h"
 #include "export/BmpWriter.h"
 
@@ -16,7 +17,8 @@ namespace {
 struct ExportWindow {
     ScriptedDialogs dialogs;
     int helpShown = 0;
-    PictureExportWindow window{dialogs, [this] { ++helpShown; }};
+    HelpKeyFilter helpKey{[this] { ++helpShown; }, nullptr};
+    PictureExportWindow window{dialogs};
     FileNameEdit &edit = *window.findChild<FileNameEdit *>(QStringLiteral("fileNameEdit"));
 
     QPushButton *button(const char *name) const

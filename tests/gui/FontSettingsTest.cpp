@@ -6,6 +6,7 @@
 #include "editor/FontPreview.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GradientStrip.h"
+#include "editor/HelpKeyFilter.h"
 #include "fonts/FontFile.h"
 #include "render/FontSample.h"
 #include "render/QImageCanvas.h"
@@ -93,7 +94,8 @@ struct FontWindow {
     std::deque<std::optional<CreditsFont>> fontChoices;
     // The fonts the font-choice dialog was opened with.
     QList<CreditsFont> fontsOffered;
-    FontSettingsWindow window{dialogs, [this] { ++helpShown; }};
+    HelpKeyFilter helpKey{[this] { ++helpShown; }, nullptr};
+    FontSettingsWindow window{dialogs};
 
     FontWindow()
     {
@@ -172,8 +174,8 @@ private slots:
     void loadReplacesTheRecordsItReaches();
     void loadErrorChangesNothing();
     void helpFromTheWindowAndItsFocusableControls();
-    void mainWindowRedrawsOnlyAfterOk_data();
-    void mainWindowRedrawsOnlyAfterOk();
+    void mainWindowShowsTheKeptFonts_data();
+    void mainWindowShowsTheKeptFonts();
 
 private:
     QTemporaryDir m_dir;
@@ -365,9 +367,11 @@ void FontSettingsTest::previews()
     QFETCH(bool, taller);
 
     FontWindow form;
-    CreditsFont &font = form.window.fonts().font(number);
+    FontSet fonts;
+    CreditsFont &font = fonts.font(number);
     font.height = height;
     font.color = kGreen;
+    form.window.setFonts(fonts);
     form.open();
 
     const QImage &picture = form.preview(number)->picture();
@@ -591,7 +595,7 @@ void FontSettingsTest::save()
 
     QTemporaryDir dir;
     FontWindow form;
-    form.window.fonts() = otherFonts();
+    form.window.setFonts(otherFonts());
     form.dialogs.fileNames.push_back(dir.filePath(typed));
     form.open([&] { form.click("saveButton"); });
 
@@ -690,30 +694,28 @@ void FontSettingsTest::helpFromTheWindowAndItsFocusableControls()
     QCOMPARE(form.helpShown, 6);
 }
 
-void FontSettingsTest::mainWindowRedrawsOnlyAfterOk_data()
+void FontSettingsTest::mainWindowShowsTheKeptFonts_data()
 {
     QTest::addColumn<QString>("close");
-    QTest::addColumn<int>("renders");
     QTest::addColumn<bool>("kept");
 
-    QTest::newRow("OK") << "OK" << 1 << true;
-    QTest::newRow("Abbrechen") << "Abbrechen" << 0 << false;
-    QTest::newRow("Esc") << "Esc" << 0 << false;
-    QTest::newRow("close box") << "close box" << 0 << true;
+    QTest::newRow("OK") << "OK" << true;
+    QTest::newRow("Abbrechen") << "Abbrechen" << false;
+    QTest::newRow("Esc") << "Esc" << false;
+    // The fonts stay as they were chosen, and the preview shows them at once.
+    QTest::newRow("close box") << "close box" << true;
 }
 
-void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
+void FontSettingsTest::mainWindowShowsTheKeptFonts()
 {
     QFETCH(QString, close);
-    QFETCH(int, renders);
     QFETCH(bool, kept);
 
     Editor editor;
-    FontSettingsWindow &window = *editor.windows.fontSettingsWindow();
+    FontSettingsWindow &window = *editor.fontSettingsWindow();
     const CreditsFont chosen = greenFont(-40);
     window.setChooseFont([&](QWidget *, const CreditsFont &) { return std::optional(chosen); });
-    const QImage before = shownPicture(editor.mainWindow.picture());
-    editor.renders.clear();
+    const QImage before = editor.shownPicture();
 
     const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("font1Button")),
@@ -732,13 +734,13 @@ void FontSettingsTest::mainWindowRedrawsOnlyAfterOk()
     editor.previewMenuItem("editFontsAction")->trigger();
 
     QVERIFY(inside.answered());
-    QCOMPARE(editor.renders.size(), renders);
-    QCOMPARE(window.fonts().title1Font() == chosen, kept);
-    if (renders)
-        QCOMPARE(shownPicture(editor.mainWindow.picture()),
-                 freshRender(editor.document, window.fonts()));
-    else
-        QCOMPARE(shownPicture(editor.mainWindow.picture()), before);
+    QCOMPARE(editor.session.fonts().title1Font() == chosen, kept);
+    if (kept) {
+        QCOMPARE(editor.shownPicture(), freshRender(editor.document, editor.session.fonts()));
+        QVERIFY(editor.shownPicture() != before);
+    } else {
+        QCOMPARE(editor.shownPicture(), before);
+    }
 }
 
 QTEST_MAIN(FontSettingsTest)

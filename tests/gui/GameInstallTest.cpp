@@ -89,11 +89,13 @@ struct DialogAnswer {
     WhenShown<GameInstallDialog> answer;
 };
 
-void fillThreeBlocks(CreditsDocument &document)
+void fillThreeBlocks(CreditsSession &session)
 {
+    QList<std::pair<QString, QStringList>> sections;
     for (int i = 0; i < 8; ++i)
-        document.addChild(document.addSection(QStringLiteral("Abschnitt %1").arg(i)),
-                          QStringLiteral("Name als Rolle"));
+        sections.append(
+            {QStringLiteral("Abschnitt %1").arg(i), {QStringLiteral("Name als Rolle")}});
+    addCredits(session, sections);
 }
 
 void install(Editor &editor)
@@ -135,9 +137,8 @@ void GameInstallTest::writesPicturesAndEvent()
     const Game game;
     const QByteArray before = game.database();
     Editor editor;
-    fillThreeBlocks(editor.document);
-    editor.mainWindow.render();
-    const int blocks = blockCount(editor.mainWindow.scrollRange());
+    fillThreeBlocks(editor.session);
+    const int blocks = editor.session.blockCount();
     QCOMPARE(blocks, 3);
 
     DialogAnswer answer(game.dir.path(), true);
@@ -145,8 +146,7 @@ void GameInstallTest::writesPicturesAndEvent()
     // Drawn when the installer drew its blocks: Qt draws text above 64 pixels a little
     // differently once a further size of the same font file (the dialog's labels) has been set
     // up, so a picture drawn before the dialog may differ in a few edge pixels.
-    const QImage picture =
-        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
+    const QImage picture = editor.freshPicture();
 
     QVERIFY(answer.answer.answered());
     QCOMPARE(answer.shown.engine, QStringLiteral("RPG Maker 2003 (Version 1.12)"));
@@ -191,7 +191,7 @@ void GameInstallTest::secondRunAsksBeforeReplacing()
 
     const Game game;
     Editor editor;
-    fillThreeBlocks(editor.document);
+    fillThreeBlocks(editor.session);
     {
         DialogAnswer first(game.dir.path(), true);
         install(editor);
@@ -200,7 +200,7 @@ void GameInstallTest::secondRunAsksBeforeReplacing()
     const QByteArray pictureBefore = readFile(firstPicture);
     editor.dialogs.messages.clear();
     // Other credits this time, so that replaced pictures differ from the first ones.
-    editor.document.nodeAt(1)->setText(QStringLiteral("Andere als Rolle"));
+    editor.session.setText(editor.document.nodeAt(1), QStringLiteral("Andere als Rolle"));
     editor.dialogs.confirmAnswers.assign(answers.begin(), answers.end());
 
     // The folder of the first run is offered again.
@@ -250,7 +250,7 @@ void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten()
     const Game game(database);
     QDir().mkpath(game.path(QStringLiteral("Picture")));
     Editor editor;
-    fillThreeBlocks(editor.document);
+    fillThreeBlocks(editor.session);
 
     DialogAnswer answer(folder ? QDir::cleanPath(game.path(*folder)) : QString(), true);
     install(editor);
@@ -268,7 +268,7 @@ void GameInstallTest::cancelWritesNothing()
     const Game game;
     const QByteArray before = game.database();
     Editor editor;
-    fillThreeBlocks(editor.document);
+    fillThreeBlocks(editor.session);
 
     DialogAnswer answer(game.dir.path(), false);
     install(editor);

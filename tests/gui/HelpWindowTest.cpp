@@ -203,9 +203,9 @@ void HelpWindowTest::helpAboveTheModalWindows()
 
     Editor editor;
     QDialog *opener = window == QLatin1String("fontSettingsWindow")
-                          ? static_cast<QDialog *>(editor.windows.fontSettingsWindow())
-                          : static_cast<QDialog *>(editor.windows.pictureExportWindow());
-    HelpWindow *help = editor.windows.helpWindow();
+                          ? static_cast<QDialog *>(editor.fontSettingsWindow())
+                          : static_cast<QDialog *>(editor.pictureExportWindow());
+    HelpWindow *help = editor.helpWindow();
     QWidget *modalBelowHelp = nullptr;
     bool backInOpener = false;
 

@@ -68,7 +68,7 @@ QImage redBlock()
 // Saves through "Sichern" of the main window; returns the bytes it should write.
 QByteArray saveCredits(Editor &editor, const QString &fileName)
 {
-    setOutline(editor.document, QStringLiteral("Grafik(Anna,Ben)"));
+    setOutline(editor.session, QStringLiteral("Grafik(Anna,Ben)"));
     editor.dialogs.fileNames = {fileName};
     QTest::mouseClick(editor.button("saveButton"), Qt::LeftButton);
     return CreditsFile::toBytes(editor.document);
@@ -77,7 +77,7 @@ QByteArray saveCredits(Editor &editor, const QString &fileName)
 // Saves through "Sichern" of the font settings window.
 QByteArray saveFonts(Editor &editor, const QString &fileName)
 {
-    FontSettingsWindow &window = *editor.windows.fontSettingsWindow();
+    FontSettingsWindow &window = *editor.fontSettingsWindow();
     editor.dialogs.fileNames = {fileName};
     const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("saveButton")),
@@ -91,7 +91,7 @@ QByteArray saveFonts(Editor &editor, const QString &fileName)
 // Saves through "Speichern" of the picture export window.
 QByteArray exportPicture(Editor &editor, const QString &fileName)
 {
-    PictureExportWindow &window = *editor.windows.pictureExportWindow();
+    PictureExportWindow &window = *editor.pictureExportWindow();
     window.setPicture(redBlock());
     const WhenShown<PictureExportWindow> inside([&](PictureExportWindow *) {
         window.findChild<FileNameEdit *>(QStringLiteral("fileNameEdit"))->setText(fileName);

@@ -67,7 +67,7 @@ void LongTextTest::keptWholeThroughEveryEditBox()
 
     Editor editor;
     editor.mainWindow.openCreditsFile(loaded);
-    editor.tree.setSelectedNode(editor.document.nodeAt(0));
+    editor.select(editor.document.nodeAt(0));
     QString shown;
     if (editBox == u"dialog") {
         const WhenShown<TextEntryDialog> answer([&](TextEntryDialog *prompt) {

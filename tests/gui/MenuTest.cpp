@@ -169,7 +169,7 @@ void MenuTest::commands()
     // Each command starts from "A(a1)" with a1 selected, "X" on the clipboard and "!" typed
     // into the second title, undone for "Wiederholen".
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
     editor.select(QStringLiteral("a1"));
     QGuiApplication::clipboard()->setText(QStringLiteral("X"));
     QTest::keyClicks(editor.control("title2Edit"), QStringLiteral("!"));
@@ -266,13 +266,13 @@ void MenuTest::saveWritesIntoTheCurrentFile()
     CreditsDocument saved;
     CreditsFile::load(fileName, saved);
     QCOMPARE(outline(saved), QStringLiteral("A B"));
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 
     // "Speichern unter" asks again and goes on with the new file.
     editor.dialogs.fileNames = {m_dir->filePath(u"kopie.rba"_s)};
     editor.press(&editor.tree, QKeySequence(u"Ctrl+Shift+S"_s));
     QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
-    QCOMPARE(QFileInfo(editor.mainWindow.currentFile()).fileName(), u"kopie.rba"_s);
+    QCOMPARE(QFileInfo(editor.session.fileName()).fileName(), u"kopie.rba"_s);
 }
 
 void MenuTest::aboutNamesVersionAndLicence()
@@ -343,7 +343,7 @@ void MenuTest::recentFileOpensAfterTheQuestion()
     item->trigger();
     QCOMPARE(outline(editor.document), u"Eins"_s);
     QCOMPARE(editor.dialogs.questions, 2);
-    QCOMPARE(editor.mainWindow.currentFile(), first);
+    QCOMPARE(editor.session.fileName(), first);
 }
 
 void MenuTest::drop_data()
@@ -386,7 +386,7 @@ void MenuTest::drop()
     Editor editor;
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Alt"));
     editor.dialogs.answers = {Answer::No};
-    FontSettingsWindow &fontWindow = *editor.windows.fontSettingsWindow();
+    FontSettingsWindow &fontWindow = *editor.fontSettingsWindow();
     QWidget *widget = target == "mainWindow"           ? &editor.mainWindow
                       : target == "fontSettingsWindow" ? &fontWindow
                                                        : editor.control(target.constData());

@@ -22,11 +22,13 @@ namespace {
 constexpr int kBlocks = 5;
 
 // Sections and entries enough for five blocks; checked by the tests that rely on it.
-void fillFiveBlocks(CreditsDocument &document)
+void fillFiveBlocks(CreditsSession &session)
 {
+    QList<std::pair<QString, QStringList>> sections;
     for (int i = 0; i < 15; ++i)
-        document.addChild(document.addSection(QStringLiteral("Abschnitt %1").arg(i)),
-                          QStringLiteral("Name als Rolle"));
+        sections.append(
+            {QStringLiteral("Abschnitt %1").arg(i), {QStringLiteral("Name als Rolle")}});
+    addCredits(session, sections);
 }
 
 QAction *menuItem(const Editor &editor, const char *name)
@@ -105,13 +107,11 @@ void PictureSetTest::exportWritesEveryBlock()
 {
     QTemporaryDir dir;
     Editor editor;
-    fillFiveBlocks(editor.document);
-    editor.mainWindow.render();
-    QCOMPARE(blockCount(editor.mainWindow.scrollRange()), kBlocks);
+    fillFiveBlocks(editor.session);
+    QCOMPARE(editor.session.blockCount(), kBlocks);
     // A frame in the preview must not get into the files.
     QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, {150, 10});
-    const QImage picture =
-        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
+    const QImage picture = editor.freshPicture();
     editor.dialogs.folders = {dir.path()};
     editor.dialogs.texts = {QStringLiteral("ende")};
     editor.dialogs.confirmAnswers = {false};
@@ -145,7 +145,7 @@ void PictureSetTest::existingFilesNeedOneConfirmation()
 
     QTemporaryDir dir;
     Editor editor;
-    fillFiveBlocks(editor.document);
+    fillFiveBlocks(editor.session);
     const QByteArray old("alt");
     writeFile(dir.filePath(QStringLiteral("ende02.bmp")), old);
     writeFile(dir.filePath(QStringLiteral("ende04.bmp")), old);
@@ -171,7 +171,7 @@ void PictureSetTest::failureNamesTheFile()
 {
     QTemporaryDir dir;
     Editor editor;
-    fillFiveBlocks(editor.document);
+    fillFiveBlocks(editor.session);
     // A folder of the name of the third picture: its file cannot be created.
     const QString blocked = dir.filePath(QStringLiteral("ende03.bmp"));
     QVERIFY(QDir().mkpath(blocked));
@@ -279,7 +279,7 @@ void PictureSetTest::offerShowsCommandsForTheWrittenFiles()
 {
     QTemporaryDir dir;
     Editor editor;
-    fillFiveBlocks(editor.document);
+    fillFiveBlocks(editor.session);
     editor.dialogs.folders = {dir.path()};
     editor.dialogs.texts = {QStringLiteral("ende")};
     editor.dialogs.confirmAnswers = {true};
@@ -337,7 +337,7 @@ void PictureSetTest::menuItemsAfterPictureExport()
 void PictureSetTest::menuOpensCommandList()
 {
     Editor editor;
-    fillFiveBlocks(editor.document);
+    fillFiveBlocks(editor.session);
     CommandListAnswer commandList;
 
     menuItem(editor, "rpgMakerCommandsAction")->trigger();
@@ -352,7 +352,7 @@ void PictureSetTest::menuOpensCommandList()
 void PictureSetTest::menuOpensScrollPreview()
 {
     Editor editor;
-    fillFiveBlocks(editor.document);
+    fillFiveBlocks(editor.session);
     bool playing = false;
     const WhenShown<ScrollPreviewWindow> answer([&](ScrollPreviewWindow *window) {
         playing = window->isPlaying();

@@ -5,7 +5,7 @@
 #include "editor/FileNameEdit.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/PictureExportWindow.h"
-#include "editor/PreviewPicture.h"
+#include "editor/PreviewWidget.h"
 #include "export/Blocks.h"
 
 #include <QAction>
@@ -20,11 +20,14 @@
 namespace {
 
 // Enough sections for a picture of more than four blocks.
-void fillLongCredits(CreditsDocument &document)
+void fillLongCredits(Editor &editor)
 {
+    QList<std::pair<QString, QStringList>> sections;
     for (int i = 0; i < 25; ++i)
-        document.addChild(document.addSection(QStringLiteral("Abschnitt %1").arg(i)),
-                          QStringLiteral("Name als Rolle"));
+        sections.append(
+            {QStringLiteral("Abschnitt %1").arg(i), {QStringLiteral("Name als Rolle")}});
+    addCredits(editor.session, sections);
+    editor.settle();
 }
 
 // Scrolls the preview so that row y of the picture is visible and returns the point to press.
@@ -100,17 +103,15 @@ void PreviewTest::pressChoosesAndFramesBlock()
     QFETCH(int, block);
 
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     QWidget *image = editor.control("preview");
 
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, y));
 
-    QCOMPARE(editor.mainWindow.selectedBlock(), block);
+    QCOMPARE(editor.session.selectedBlock(), block);
     const int top = (block - 1) * kBlockHeight;
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())),
-             (QList<int>{top, top + kBlockHeight - 1}));
-    const QImage picture = shownPicture(editor.mainWindow.picture());
+    QCOMPARE(frameLines(editor.shownPicture()), (QList<int>{top, top + kBlockHeight - 1}));
+    const QImage picture = editor.shownPicture();
     QCOMPARE(picture.pixel(0, top + 1), qRgb(255, 255, 255));
     QCOMPARE(picture.pixel(kBlockWidth - 1, top + 1), qRgb(255, 255, 255));
 }
@@ -118,21 +119,19 @@ void PreviewTest::pressChoosesAndFramesBlock()
 void PreviewTest::secondPressMovesTheFrame()
 {
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     QWidget *image = editor.control("preview");
 
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 10));
     QTest::mouseClick(image, Qt::LeftButton, {}, pictureRow(editor, 450));
 
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), (QList<int>{400, 799}));
+    QCOMPARE(frameLines(editor.shownPicture()), (QList<int>{400, 799}));
 }
 
 void PreviewTest::rightClickChoosesBlockThenOpensMenu()
 {
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     auto *menu = editor.control<QMenu>("previewMenu");
 
     QWidget *image = editor.control("preview");
@@ -140,8 +139,8 @@ void PreviewTest::rightClickChoosesBlockThenOpensMenu()
 
     // The press comes first, then the platform's context menu request.
     QTest::mousePress(image, Qt::RightButton, {}, press);
-    QCOMPARE(editor.mainWindow.selectedBlock(), 2);
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), (QList<int>{400, 799}));
+    QCOMPARE(editor.session.selectedBlock(), 2);
+    QCOMPARE(frameLines(editor.shownPicture()), (QList<int>{400, 799}));
     QContextMenuEvent request(QContextMenuEvent::Mouse, press, image->mapToGlobal(press));
     QApplication::sendEvent(image, &request);
 
@@ -152,26 +151,25 @@ void PreviewTest::rightClickChoosesBlockThenOpensMenu()
 void PreviewTest::editRemovesFrameKeepsBlock()
 {
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, pictureRow(editor, 450));
 
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Neu"));
 
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())), QList<int>());
-    QCOMPARE(editor.mainWindow.selectedBlock(), 2);
+    QCOMPARE(frameLines(editor.shownPicture()), QList<int>());
+    QCOMPARE(editor.session.selectedBlock(), 2);
 }
 
 void PreviewTest::previewShowsThePicture()
 {
     Editor editor;
-    setOutline(editor.document, QStringLiteral("Grafik(Anna,Ben) Musik(Clara)"));
-    editor.mainWindow.render();
-    auto *image = editor.control<PreviewPicture>("preview");
+    setOutline(editor.session, QStringLiteral("Grafik(Anna,Ben) Musik(Clara)"));
+    editor.settle();
+    auto *image = editor.control<PreviewWidget>("preview");
 
     const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    QCOMPARE(shown, shownPicture(editor.mainWindow.picture()).copy(image->rect()));
+    QCOMPARE(shown, editor.shownPicture().copy(image->rect()));
 }
 
 void PreviewTest::typingRedrawsOnlyTheChangedBlocksInView_data()
@@ -190,27 +188,24 @@ void PreviewTest::typingRedrawsOnlyTheChangedBlocksInView()
     QFETCH(QList<int>, redrawn);
 
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     // What the scroll area shows: the rows of the picture in view, painted as the screen is.
     QWidget *view = editor.control<QScrollArea>("previewScrollArea")->viewport();
     view->grab();
     QList<int> drawn;
-    editor.mainWindow.picture().picture().setRasterObserver(
+    editor.session.picture().picture().setRasterObserver(
         [&drawn](int block, const QImage &) { drawn << block; });
 
     if (edit == QLatin1String("title1Edit")) {
         QTest::keyClick(editor.control<QLineEdit>("title1Edit"), Qt::Key_X);
     } else {
-        CreditsNode *last = editor.document.topLevelNode(editor.document.topLevelCount() - 1);
-        last->setText(last->text() + QLatin1Char('x'));
-        editor.mainWindow.render();
+        const CreditsNode *last = editor.document.topLevelNode(editor.document.topLevelCount() - 1);
+        editor.session.setText(last, last->text() + QLatin1Char('x'));
     }
     const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(drawn, redrawn);
-    const QImage oracle =
-        freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts());
+    const QImage oracle = editor.freshPicture();
     QCOMPARE(shown.copy(0, 0, 300, shown.height()), oracle.copy(0, 0, 300, shown.height()));
 }
 
@@ -227,12 +222,10 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
     QFETCH(bool, doubleClick);
 
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     const QString fileName = m_dir.filePath(QStringLiteral("block.bmp"));
     QFile::remove(fileName);
-    const QImage expected =
-        pictureBlock(freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()), 2);
+    const QImage expected = pictureBlock(editor.freshPicture(), 2);
     const QPoint press = pictureRow(editor, 450);
     QWidget *image = editor.control("preview");
     ExportAnswer exportWindow(fileName);
@@ -252,7 +245,7 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
     QCOMPARE(writtenPicture(fileName), expected);
     QCOMPARE(editor.dialogs.errors, QStringList());
     // The second press of a double click frames the block again after the export.
-    QCOMPARE(frameLines(shownPicture(editor.mainWindow.picture())),
+    QCOMPARE(frameLines(editor.shownPicture()),
              (doubleClick ? QList<int>{400, 799} : QList<int>{}));
 }
 
@@ -273,12 +266,10 @@ void PreviewTest::exportBeforeAnyPressIsBlack()
 void PreviewTest::exportTwiceCopiesTheSameBlock()
 {
     Editor editor;
-    fillLongCredits(editor.document);
-    editor.mainWindow.render();
+    fillLongCredits(editor);
     QTest::mouseClick(editor.control("preview"), Qt::LeftButton, {}, pictureRow(editor, 450));
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Neu"));
-    const QImage expected =
-        pictureBlock(freshRender(editor.document, editor.windows.fontSettingsWindow()->fonts()), 2);
+    const QImage expected = pictureBlock(editor.freshPicture(), 2);
 
     for (const char *name : {"first.bmp", "second.bmp"}) {
         ExportAnswer exportWindow(m_dir.filePath(QLatin1StringView(name)));

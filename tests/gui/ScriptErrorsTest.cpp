@@ -29,8 +29,9 @@ struct ShownErrors {
     QString line;
 };
 
-ShownErrors shownErrors(const Editor &editor)
+ShownErrors shownErrors(Editor &editor)
 {
+    editor.settle();
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     ShownErrors shown;
     for (int index = 0; index < editor.document.count(); ++index) {
@@ -52,7 +53,7 @@ ShownErrors shownErrors(const Editor &editor)
 
 void select(Editor &editor, const QString &text)
 {
-    editor.tree.setSelectedNode(findNode(editor.document, text));
+    editor.select(text);
 }
 
 // Closes every message box that opens, as a user would, and counts them.

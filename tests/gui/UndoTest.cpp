@@ -111,28 +111,28 @@ void UndoTest::undoAndRedo()
     QFETCH(QString, selectedAfter);
 
     Editor editor;
-    setOutline(editor.document, before);
+    setOutline(editor.session, before);
     editor.select(selected);
     const QString original = editor.content();
 
     change(editor, kind);
     QCOMPARE(editor.content(), after);
     QCOMPARE(editor.selectedText(), selectedAfter);
-    QVERIFY(editor.mainWindow.isModified());
+    QVERIFY(editor.session.isModified());
 
     editor.trigger("undoAction");
     QCOMPARE(editor.content(), original);
     QCOMPARE(editor.selectedText(), selected);
-    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
-    QVERIFY(!editor.mainWindow.isModified());
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
+    QVERIFY(!editor.session.isModified());
     // One step, however many nodes or keystrokes it took.
     QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
 
     editor.trigger("redoAction");
     QCOMPARE(editor.content(), after);
     QCOMPARE(editor.selectedText(), selectedAfter);
-    QCOMPARE(shownPicture(editor.mainWindow.picture()), editor.freshPicture());
-    QVERIFY(editor.mainWindow.isModified());
+    QCOMPARE(editor.shownPicture(), editor.freshPicture());
+    QVERIFY(editor.session.isModified());
 }
 
 void UndoTest::keystrokesOfOneRunAreOneStep()
@@ -145,7 +145,7 @@ void UndoTest::keystrokesOfOneRunAreOneStep()
     QTest::keyClicks(title2, QStringLiteral("x"));
     QTest::keyClick(title2, Qt::Key_Backspace);
     QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 
     title1->setFocus();
     QTest::keyClicks(title1, QStringLiteral("ab"));
@@ -167,7 +167,7 @@ void UndoTest::keystrokesOfOneRunAreOneStep()
     editor.trigger("undoAction");
     QCOMPARE(title1->text(), CreditsDocument::kDefaultTitle1);
     QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 }
 
 void UndoTest::undoBackToTheSavedStateIsUnchanged()
@@ -179,18 +179,18 @@ void UndoTest::undoBackToTheSavedStateIsUnchanged()
     editor.clickWithPrompt("addSectionButton", QStringLiteral("B"));
     editor.dialogs.fileNames = {fileName};
     editor.trigger("saveAction");
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 
     editor.clickWithPrompt("addSectionButton", QStringLiteral("C"));
-    QVERIFY(editor.mainWindow.isModified());
+    QVERIFY(editor.session.isModified());
     editor.trigger("undoAction");
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
     // Further back the credits differ from the file again.
     editor.trigger("undoAction");
-    QVERIFY(editor.mainWindow.isModified());
+    QVERIFY(editor.session.isModified());
     QCOMPARE(outline(editor.document), QStringLiteral("A"));
     editor.trigger("redoAction");
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 
     // Closing asks nothing in the saved state.
     editor.mainWindow.close();
@@ -229,7 +229,7 @@ void UndoTest::openingOrStartingAnewEmptiesTheHistory()
     QCOMPARE(editor.document.title2(), CreditsDocument::kDefaultTitle2);
     QVERIFY(!editor.control<QAction>("undoAction")->isEnabled());
     QVERIFY(!editor.control<QAction>("redoAction")->isEnabled());
-    QVERIFY(!editor.mainWindow.isModified());
+    QVERIFY(!editor.session.isModified());
 }
 
 void UndoTest::shortcuts_data()
@@ -256,7 +256,7 @@ void UndoTest::shortcuts()
     QFETCH(QString, after);
 
     Editor editor;
-    setOutline(editor.document, QStringLiteral("A(a1)"));
+    setOutline(editor.session, QStringLiteral("A(a1)"));
     editor.clickWithPrompt("addSectionButton", QStringLiteral("B"));
     editor.clickWithPrompt("addSectionButton", QStringLiteral("N"));
     editor.trigger("undoAction");

@@ -1,0 +1,82 @@
+#include "editor/GameInstallCommand.h"
+
+#include "editor/GameInstallDialog.h"
+#include "editor/UserDialogs.h"
+#include "game/CreditsInstaller.h"
+#include "session/CreditsSession.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// The game folder last written into, offered again the next time.
+const QString kGameFolderKey = QStringLiteral("spiel/ordner");
+
+QString replaceEventQuestion(int id, const QString &name)
+{
+    return QStringLiteral("Das Spiel hat schon ein gemeinsames Ereignis %1 „%2“.\nSoll es durch "
+                          "den neuen Abspann ersetzt werden?")
+        .arg(id)
+        .arg(name);
+}
+
+QString replacePicturesQuestion(const QStringList &pictures)
+{
+    const QString listed = pictures.size() == 1
+                               ? QStringLiteral("Das Bild %1 gibt es schon.").arg(pictures.first())
+                               : QStringLiteral("%1 Bilder gibt es schon, von %2 bis %3.")
+                                     .arg(pictures.size())
+                                     .arg(pictures.first(), pictures.last());
+    return listed + QStringLiteral("\nSollen sie ersetzt werden?");
+}
+
+QString installedReport(const InstallationResult &result)
+{
+    const QString folder = QFileInfo(result.pictures.constFirst()).path() + QLatin1Char('/');
+    const QString pictures = result.pictures.size() == 1
+                                 ? QStringLiteral("1 Bild")
+                                 : QStringLiteral("%1 Bilder").arg(result.pictures.size());
+    return QStringLiteral("Gemeinsames Ereignis %1 \"%2\" geschrieben, %3 in %4 gelegt. Im Spiel "
+                          "mit \"Call Event\" aufrufen.\n\nDie bisherige Datenbank liegt als %5 "
+                          "im Spielordner.")
+        .arg(result.eventId)
+        .arg(result.eventName, pictures, folder, result.backup);
+}
+
+} // namespace
+
+GameInstallCommand::GameInstallCommand(CreditsSession &session, UserDialogs &dialogs,
+                                       QWidget *window)
+    : m_session(session), m_dialogs(dialogs), m_window(window)
+{
+}
+
+void GameInstallCommand::installIntoGame()
+{
+    CreditsInstallation proposal;
+    proposal.gameFolder = QSettings().value(kGameFolderKey).toString();
+    proposal.pictureBase = m_session.pictureBaseName();
+    proposal.blockCount = m_session.blockCount();
+
+    GameInstallDialog dialog(m_dialogs, proposal, m_window);
+    if (dialog.exec() != QDialog::Accepted || !dialog.check())
+        return;
+    const CreditsInstallation installation = dialog.installation();
+    QSettings().setValue(kGameFolderKey, installation.gameFolder);
+
+    // Read again: the game may have changed while the dialog was open.
+    const InstallationCheck check = CreditsInstaller::check(installation);
+    if (check.existingEventId &&
+        !m_dialogs.confirm(m_window,
+                           replaceEventQuestion(*check.existingEventId, installation.eventName)))
+        return;
+    if (!check.existingPictures.isEmpty() &&
+        !m_dialogs.confirm(m_window, replacePicturesQuestion(check.existingPictures)))
+        return;
+
+    const InstallationResult result =
+        CreditsInstaller::install(installation, m_session.picture().picture().singlePassSource());
+    m_dialogs.showMessage(m_window, installedReport(result));
+}

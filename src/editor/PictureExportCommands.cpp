@@ -1,0 +1,101 @@
+#include "editor/PictureExportCommands.h"
+
+#include "editor/CommandListWindow.h"
+#include "editor/PictureExportWindow.h"
+#include "editor/PictureSetExport.h"
+#include "editor/ScrollPreviewWindow.h"
+#include "editor/UserDialogs.h"
+#include "export/Blocks.h"
+#include "session/CreditsSession.h"
+
+#include <QDir>
+
+namespace {
+
+QString exportedQuestion(int count, const QString &folder)
+{
+    const QString written = count == 1 ? QStringLiteral("1 Picture wurde")
+                                       : QStringLiteral("%1 Pictures wurden").arg(count);
+    return QStringLiteral("%1 nach „%2“ exportiert.\nSollen die RPG-Maker-Befehle dafür "
+                          "angezeigt werden?")
+        .arg(written, QDir::toNativeSeparators(folder));
+}
+
+} // namespace
+
+PictureExportCommands::PictureExportCommands(CreditsSession &session, UserDialogs &dialogs,
+                                             QWidget *window)
+    : m_session(session), m_dialogs(dialogs), m_window(window),
+      m_exportWindow(std::make_unique<PictureExportWindow>(dialogs))
+{
+}
+
+PictureExportCommands::~PictureExportCommands() = default;
+
+void PictureExportCommands::exportSelectedBlock()
+{
+    // The block as exported never has the frame, and the preview shows none once the export
+    // began. Before the first press no block is chosen and the window gets a black block.
+    m_session.clearBlockFrame();
+    m_exportWindow->setPicture(m_session.picture().block(m_session.selectedBlock()));
+    m_exportWindow->exec();
+}
+
+void PictureExportCommands::exportAllBlocks()
+{
+    const std::optional<QString> folder =
+        m_dialogs.chooseFolder(m_window, QStringLiteral("Ordner für die Pictures wählen"));
+    if (!folder)
+        return;
+    const std::optional<QString> base = askPictureBaseName();
+    if (!base)
+        return;
+    const QStringList names = blockPictureNames(*base, m_session.blockCount());
+    if (names.isEmpty())
+        return;
+    const QStringList files = PictureSetExport::fileNames(*folder, names);
+    const QStringList existing = PictureSetExport::existingFiles(files);
+    if (!existing.isEmpty() &&
+        !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(existing)))
+        return;
+    PictureSetExport::write(m_window, m_session.picture().picture().singlePassSource(), files);
+    if (m_dialogs.confirm(m_window, exportedQuestion(int(files.size()), *folder)))
+        showCommandList(names);
+}
+
+void PictureExportCommands::showRpgMakerCommands()
+{
+    showCommandList(blockPictureNames(m_session.pictureBaseName(), m_session.blockCount()));
+}
+
+void PictureExportCommands::playCredits()
+{
+    const int count = m_session.blockCount();
+    ScrollPreviewWindow window(m_session.picture().picture().blockSource(), count, m_window);
+    window.exec();
+}
+
+std::optional<QString> PictureExportCommands::askPictureBaseName()
+{
+    const std::optional<QString> base = m_dialogs.askText(
+        m_window,
+        QStringLiteral("Name der Pictures, ohne Nummer und Endung\n(aus „credits“ werden "
+                       "credits01.bmp, credits02.bmp, ...):"),
+        m_session.pictureBaseName());
+    if (!base)
+        return std::nullopt;
+    // A folder in the name would put the pictures somewhere the user did not choose.
+    if (base->trimmed().isEmpty() || base->contains(QLatin1Char('/')) ||
+        base->contains(QLatin1Char('\\'))) {
+        m_dialogs.showMessage(m_window, QStringLiteral("Der Name darf nicht leer sein und keinen "
+                                                       "Ordner enthalten!"));
+        return std::nullopt;
+    }
+    return base;
+}
+
+void PictureExportCommands::showCommandList(const QStringList &pictureNames)
+{
+    CommandListWindow window(pictureNames, m_window);
+    window.exec();
+}

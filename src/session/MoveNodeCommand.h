@@ -1,0 +1,22 @@
+#pragma once
+
+#include "session/CreditsEditCommand.h"
+
+// A node dragged before another node, with the level of its new place. A drop that changes
+// nothing leaves no step.
+class MoveNodeCommand : public CreditsEditCommand {
+public:
+    MoveNodeCommand(CreditsDocument &document, NodeSelection &selection, const CreditsNode *node,
+                    const CreditsNode *destination);
+
+protected:
+    void apply() override;
+    void revert() override;
+
+private:
+    NodePath m_from;
+    // Known once the first move has been made by the document's rules.
+    NodePath m_to;
+    // Only for the first move.
+    std::optional<NodePath> m_destination;
+};

@@ -1,0 +1,20 @@
+#include "session/SetTextCommand.h"
+
+#include "document/CreditsDocument.h"
+
+SetTextCommand::SetTextCommand(CreditsDocument &document, NodeSelection &selection,
+                               const CreditsNode *node, const QString &text)
+    : CreditsEditCommand(document, selection, QStringLiteral("Text ändern")), m_path(pathOf(node)),
+      m_oldText(node->text()), m_newText(text)
+{
+}
+
+void SetTextCommand::apply()
+{
+    nodeAt(m_path)->setText(m_newText);
+}
+
+void SetTextCommand::revert()
+{
+    nodeAt(m_path)->setText(m_oldText);
+}
