@@ -1,4 +1,4 @@
-#include "render/RecordingCanvas.h"
+#include "RecordingCanvas.h"
 
 void RecordingCanvas::setPen(const QColor &color, PenStyle style)
 {
