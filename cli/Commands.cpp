@@ -110,8 +110,8 @@ void render(const Invocation &invocation, QIODevice &)
     const QByteArray png = PngWriter::toBytes(
         picture.layout().colours(), blockCount(picture.usedHeight()), picture.singlePassSource());
     FileAccess::saveBytes(invocation.output, png, [&invocation](int errnoValue) {
-        throw EFCreateError(QFileInfo(invocation.output).absoluteFilePath(),
-                            FileErrors::reasonForErrno(errnoValue));
+        throw FileCreateError(QFileInfo(invocation.output).absoluteFilePath(),
+                              FileErrors::reasonForErrno(errnoValue));
     });
 }
 

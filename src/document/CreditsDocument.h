@@ -32,7 +32,7 @@ public:
 
     // Number of nodes of all levels.
     int count() const { return m_count; }
-    // The node at an absolute index; throws ETreeViewError "Ungültiger Index" outside the list.
+    // The node at an absolute index; throws InvalidIndexError "Ungültiger Index" outside the list.
     CreditsNode *nodeAt(int index) const;
     // Appends a new section at the end of the top level.
     CreditsNode *addSection(const QString &text);

@@ -16,7 +16,7 @@ QStringList existingFiles(const QStringList &files);
 // The question before existing is replaced.
 QString replaceQuestion(const QStringList &existing);
 // Writes block n from blocks to files[n - 1], with a progress dialog over parent when it takes
-// long. The first file that cannot be written ends the run with its EFCreateError; the files
+// long. The first file that cannot be written ends the run with its FileCreateError; the files
 // before it stay written.
 void write(QWidget *parent, const BlockSource &blocks, const QStringList &files);
 

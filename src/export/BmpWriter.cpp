@@ -143,7 +143,7 @@ void save(const QImage &image, const QString &fileName)
 {
     FileAccess::saveBytes(fileName, toBytes(image), [&fileName](int errnoValue) {
         const QString path = fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
-        throw EFCreateError(path, FileErrors::reasonForErrno(errnoValue));
+        throw FileCreateError(path, FileErrors::reasonForErrno(errnoValue));
     });
 }
 

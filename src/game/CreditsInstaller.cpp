@@ -188,12 +188,12 @@ void writeDatabase(const Plan &plan, const QString &backup)
 {
     try {
         FileAccess::saveBytes(plan.databaseFile, plan.splicedDatabase);
-    } catch (const EInOutError &error) {
+    } catch (const FileError &error) {
         throw GameDatabaseError(
             QStringLiteral("Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist "
                            "unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in "
                            "„%4“")
-                .arg(shownPath(plan.databaseFile), EInOutError::messageForCode(error.code()),
+                .arg(shownPath(plan.databaseFile), FileError::messageFor(error.kind()),
                      plan.pictureFolder, backup));
     }
 }
