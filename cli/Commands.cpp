@@ -74,6 +74,17 @@ QByteArray compactJson(const QJsonArray &array)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
+// Every unknown script command of the pass with the node it stands in, by absolute index.
+QJsonArray scriptErrorsToJson(const CreditsPicture &picture)
+{
+    QJsonArray errors;
+    for (const ScriptError &error : picture.scriptErrors()) {
+        errors.append(QJsonObject{{QStringLiteral("node"), error.nodeIndex},
+                                  {QStringLiteral("command"), error.command}});
+    }
+    return errors;
+}
+
 // The trace is written piece by piece: long credits have hundreds of thousands of pieces, too
 // many to hold as one JSON document. Each piece names its font by its place in "fonts".
 void layout(const Invocation &invocation, QIODevice &out)
@@ -100,6 +111,7 @@ void layout(const Invocation &invocation, QIODevice &out)
     }
     out.write("\n    ],\n    \"usedHeight\": " + QByteArray::number(layout.usedHeight()) +
               ",\n    \"messages\": " + compactJson(QJsonArray::fromStringList(rendered.messages)) +
+              ",\n    \"scriptErrors\": " + compactJson(scriptErrorsToJson(rendered.picture)) +
               "\n}\n");
 }
 

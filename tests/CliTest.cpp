@@ -205,6 +205,27 @@ TEST(CliTest, LayoutTracesEveryPiece)
     EXPECT_GT(trace.value(QStringLiteral("usedHeight")).toInt(), 150);
 }
 
+TEST(CliTest, LayoutKeepsEachScriptErrorWithItsNodeAndCommand)
+{
+    QTemporaryDir dir;
+    const QString credits = write(dir, "fehler.rba",
+                                  bytes("T\0U\x01\\q A\x02"
+                                        "B\x03"
+                                        "\\^y \\K C\x03"
+                                        "\\\x03"));
+    const CliRun run = runCli({QStringLiteral("layout"), credits});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject trace = jsonObject(run.out);
+    const auto error = [](int node, const char *command) {
+        return QJsonObject{{QStringLiteral("node"), node},
+                           {QStringLiteral("command"), QString::fromUtf8(command)}};
+    };
+    EXPECT_EQ(trace.value(QStringLiteral("scriptErrors")).toArray(),
+              (QJsonArray{error(0, "\\q"), error(2, "\\^y"), error(2, "\\K"), error(3, "\\")}));
+    // The plain messages stay beside them, one for each error.
+    EXPECT_EQ(trace.value(QStringLiteral("messages")).toArray().size(), 4);
+}
+
 TEST(CliTest, RenderAndExportTheExample)
 {
     QTemporaryDir dir;
