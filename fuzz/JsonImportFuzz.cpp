@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
-#include "cli/DocumentJson.h"
 #include "core/Errors.h"
 #include "document/CreditsFile.h"
+#include "document/DocumentJson.h"
 
 #include <QBuffer>
 
