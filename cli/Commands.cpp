@@ -4,13 +4,14 @@
 #include "cli/CreditsRendering.h"
 #include "core/Errors.h"
 #include "core/FileAccess.h"
-#include "core/FileErrors.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
 #include "document/DocumentJson.h"
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
 #include "export/PictureCommands.h"
+#include "export/PictureFile.h"
+#include "export/PictureSet.h"
 #include "export/PngWriter.h"
 #include "fonts/FontFile.h"
 #include "fonts/FontJson.h"
@@ -18,7 +19,6 @@
 #include "game/CreditsInstaller.h"
 #include "game/GameDatabase.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,10 +121,7 @@ void render(const Invocation &invocation, QIODevice &)
     CreditsPicture &picture = rendered.picture;
     const QByteArray png = PngWriter::toBytes(
         picture.layout().colours(), blockCount(picture.usedHeight()), picture.singlePassSource());
-    FileAccess::saveBytes(invocation.output, png, [&invocation](int errnoValue) {
-        throw FileCreateError(QFileInfo(invocation.output).absoluteFilePath(),
-                              FileErrors::reasonForErrno(errnoValue));
-    });
+    PictureFile::save(png, invocation.output);
 }
 
 void exportBlocks(const Invocation &invocation, QIODevice &out)
@@ -135,17 +132,11 @@ void exportBlocks(const Invocation &invocation, QIODevice &out)
         BmpWriter::save(picture.block(*invocation.block), invocation.output);
         return;
     }
-    // A folder that cannot be made shows up as the creation error of its first file.
-    QDir().mkpath(invocation.output);
-    const QString name = QFileInfo(invocation.input).completeBaseName();
-    const QDir folder(invocation.output);
-    const BlockSource blocks = picture.singlePassSource();
-    for (int block = 1; block <= blockCount(picture.usedHeight()); ++block) {
-        const QString fileName =
-            folder.filePath(blockPictureName(name, block) + BmpWriter::kExtension);
-        BmpWriter::save(blocks(block), fileName);
-        out.write(QFile::encodeName(fileName) + '\n');
-    }
+    const PictureSet pictures(invocation.output, QFileInfo(invocation.input).completeBaseName(),
+                              blockCount(picture.usedHeight()));
+    pictures.write(picture.singlePassSource(), [&out, &pictures](int written) {
+        out.write(QFile::encodeName(pictures.filePath(written)) + '\n');
+    });
 }
 
 // The pictures' name from --base, or else from the credits file.

@@ -64,6 +64,7 @@ TEST(CliTest, ExitCodesAndMessages)
     const QString entryFirst = write(dir, "kaputt.rba", bytes("T\0x\x03"));
     const QString badJson = write(dir, "kaputt.json", "{\"nodes\": [");
     const QString rba = example("beispiel.rba");
+    const QString badName = write(dir, "ab|c.rba", contentOf(rba));
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -97,6 +98,10 @@ TEST(CliTest, ExitCodesAndMessages)
           QStringLiteral("-o"), dir.filePath(QStringLiteral("fehlt/x.bmp"))},
          1,
          "Datei \""},
+        {{QStringLiteral("export"), badName, QStringLiteral("-o"),
+          dir.filePath(QStringLiteral("x"))},
+         1,
+         "Der Bildname „ab|c“ ist kein gültiger Dateiname"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

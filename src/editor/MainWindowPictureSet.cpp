@@ -3,11 +3,13 @@
 
 #include "editor/MainWindow.h"
 
+#include "core/Errors.h"
 #include "editor/CommandListWindow.h"
 #include "editor/PictureSetExport.h"
 #include "editor/ScrollPreviewWindow.h"
 #include "editor/UserDialogs.h"
 #include "export/Blocks.h"
+#include "export/PictureSet.h"
 
 #include <QDir>
 
@@ -33,17 +35,17 @@ void MainWindow::exportAllBlocks()
     const std::optional<QString> base = askPictureBaseName();
     if (!base)
         return;
-    const QStringList names = blockPictureNames(*base, renderedBlockCount());
-    if (names.isEmpty())
+    const int count = renderedBlockCount();
+    if (count == 0)
         return;
-    const QStringList files = PictureSetExport::fileNames(*folder, names);
-    const QStringList existing = PictureSetExport::existingFiles(files);
+    const PictureSet pictures(*folder, *base, count);
+    const QStringList existing = pictures.existingFileNames();
     if (!existing.isEmpty() &&
-        !m_dialogs.confirm(this, PictureSetExport::replaceQuestion(existing)))
+        !m_dialogs.confirm(this, PictureSetExport::replaceQuestion(pictures, existing)))
         return;
-    PictureSetExport::write(this, m_picture.picture().singlePassSource(), files);
-    if (m_dialogs.confirm(this, exportedQuestion(int(files.size()), *folder)))
-        showCommandList(names);
+    PictureSetExport::write(this, pictures, m_picture.picture().singlePassSource());
+    if (m_dialogs.confirm(this, exportedQuestion(count, *folder)))
+        showCommandList(pictures.pictureNames());
 }
 
 void MainWindow::showRpgMakerCommands()
@@ -67,11 +69,8 @@ std::optional<QString> MainWindow::askPictureBaseName()
         m_creditsBaseName);
     if (!base)
         return std::nullopt;
-    // A folder in the name would put the pictures somewhere the user did not choose.
-    if (base->trimmed().isEmpty() || base->contains(QLatin1Char('/')) ||
-        base->contains(QLatin1Char('\\'))) {
-        m_dialogs.showMessage(this, QStringLiteral("Der Name darf nicht leer sein und keinen "
-                                                   "Ordner enthalten!"));
+    if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(*base)) {
+        m_dialogs.showMessage(this, userMessage(*refusal));
         return std::nullopt;
     }
     return base;
