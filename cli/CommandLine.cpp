@@ -164,7 +164,7 @@ QString helpText()
         "  layout CREDITS.rba [--fonts SCHRIFTEN.rbs]\n"
         "                               Gibt die Schriften, jedes gezeichnete Textstück mit\n"
         "                               Lage, Größe und Schrift, die benutzte Höhe und die\n"
-        "                               Script-Fehler als JSON aus.\n"
+        "                               Script-Fehler mit Knoten und Befehl als JSON aus.\n"
         "  render CREDITS.rba [--fonts SCHRIFTEN.rbs] -o BILD.png\n"
         "                               Zeichnet das ganze Bild, 300 Pixel breit, bis zum Ende\n"
         "                               des letzten benutzten 400er-Blocks, als 8-Bit-PNG mit\n"

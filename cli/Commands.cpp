@@ -2,23 +2,23 @@
 
 #include "cli/CommandLine.h"
 #include "cli/CreditsRendering.h"
-#include "cli/DocumentJson.h"
-#include "cli/FontJson.h"
 #include "core/Errors.h"
 #include "core/FileAccess.h"
-#include "core/FileErrors.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
+#include "document/DocumentJson.h"
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
 #include "export/PictureCommands.h"
+#include "export/PictureFile.h"
+#include "export/PictureSet.h"
 #include "export/PngWriter.h"
 #include "fonts/FontFile.h"
+#include "fonts/FontJson.h"
 #include "fonts/FontSet.h"
 #include "game/CreditsInstaller.h"
 #include "game/GameDatabase.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -74,6 +74,17 @@ QByteArray compactJson(const QJsonArray &array)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
+// Every unknown script command of the pass with the node it stands in, by absolute index.
+QJsonArray scriptErrorsToJson(const CreditsPicture &picture)
+{
+    QJsonArray errors;
+    for (const ScriptError &error : picture.scriptErrors()) {
+        errors.append(QJsonObject{{QStringLiteral("node"), error.nodeIndex},
+                                  {QStringLiteral("command"), error.command}});
+    }
+    return errors;
+}
+
 // The trace is written piece by piece: long credits have hundreds of thousands of pieces, too
 // many to hold as one JSON document. Each piece names its font by its place in "fonts".
 void layout(const Invocation &invocation, QIODevice &out)
@@ -100,6 +111,7 @@ void layout(const Invocation &invocation, QIODevice &out)
     }
     out.write("\n    ],\n    \"usedHeight\": " + QByteArray::number(layout.usedHeight()) +
               ",\n    \"messages\": " + compactJson(QJsonArray::fromStringList(rendered.messages)) +
+              ",\n    \"scriptErrors\": " + compactJson(scriptErrorsToJson(rendered.picture)) +
               "\n}\n");
 }
 
@@ -109,10 +121,7 @@ void render(const Invocation &invocation, QIODevice &)
     CreditsPicture &picture = rendered.picture;
     const QByteArray png = PngWriter::toBytes(
         picture.layout().colours(), blockCount(picture.usedHeight()), picture.singlePassSource());
-    FileAccess::saveBytes(invocation.output, png, [&invocation](int errnoValue) {
-        throw EFCreateError(QFileInfo(invocation.output).absoluteFilePath(),
-                            FileErrors::reasonForErrno(errnoValue));
-    });
+    PictureFile::save(png, invocation.output);
 }
 
 void exportBlocks(const Invocation &invocation, QIODevice &out)
@@ -123,17 +132,11 @@ void exportBlocks(const Invocation &invocation, QIODevice &out)
         BmpWriter::save(picture.block(*invocation.block), invocation.output);
         return;
     }
-    // A folder that cannot be made shows up as the creation error of its first file.
-    QDir().mkpath(invocation.output);
-    const QString name = QFileInfo(invocation.input).completeBaseName();
-    const QDir folder(invocation.output);
-    const BlockSource blocks = picture.singlePassSource();
-    for (int block = 1; block <= blockCount(picture.usedHeight()); ++block) {
-        const QString fileName =
-            folder.filePath(blockPictureName(name, block) + BmpWriter::kExtension);
-        BmpWriter::save(blocks(block), fileName);
-        out.write(QFile::encodeName(fileName) + '\n');
-    }
+    const PictureSet pictures(invocation.output, QFileInfo(invocation.input).completeBaseName(),
+                              blockCount(picture.usedHeight()));
+    pictures.write(picture.singlePassSource(), [&out, &pictures](int written) {
+        out.write(QFile::encodeName(pictures.filePath(written)) + '\n');
+    });
 }
 
 // The pictures' name from --base, or else from the credits file.

@@ -16,7 +16,7 @@ void readInto(const QByteArray &bytes, CreditsDocument &document)
     buffer.open(QIODevice::ReadOnly);
     try {
         CreditsFile::read(buffer, document);
-    } catch (const ETreeViewError &) {
+    } catch (const InvalidIndexError &) {
     }
 }
 

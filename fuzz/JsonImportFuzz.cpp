@@ -1,7 +1,7 @@
 #include "FuzzSupport.h"
-#include "cli/DocumentJson.h"
 #include "core/Errors.h"
 #include "document/CreditsFile.h"
+#include "document/DocumentJson.h"
 
 #include <QBuffer>
 
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QByteArray bytes;
     try {
         bytes = CreditsFile::toBytes(document);
-    } catch (const EUnstorableCharError &) {
+    } catch (const UnstorableCharacterError &) {
         return 0;
     }
     QBuffer buffer(&bytes);

@@ -179,7 +179,7 @@ TEST(BmpWriterTest, FileThatCannotBeCreated)
         try {
             BmpWriter::save(creditsBlock(), c.fileName);
             ADD_FAILURE() << "no creation error";
-        } catch (const EFCreateError &error) {
+        } catch (const FileCreateError &error) {
             EXPECT_EQ(userMessage(error), c.expected);
         }
     }

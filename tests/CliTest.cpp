@@ -1,6 +1,5 @@
 #include "FileTestSupport.h"
 #include "PictureOracle.h"
-#include "cli/DocumentJson.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
 #include "fonts/FontFile.h"
@@ -65,6 +64,7 @@ TEST(CliTest, ExitCodesAndMessages)
     const QString entryFirst = write(dir, "kaputt.rba", bytes("T\0x\x03"));
     const QString badJson = write(dir, "kaputt.json", "{\"nodes\": [");
     const QString rba = example("beispiel.rba");
+    const QString badName = write(dir, "ab|c.rba", contentOf(rba));
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -98,6 +98,10 @@ TEST(CliTest, ExitCodesAndMessages)
           QStringLiteral("-o"), dir.filePath(QStringLiteral("fehlt/x.bmp"))},
          1,
          "Datei \""},
+        {{QStringLiteral("export"), badName, QStringLiteral("-o"),
+          dir.filePath(QStringLiteral("x"))},
+         1,
+         "Der Bildname „ab|c“ ist kein gültiger Dateiname"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -205,6 +209,27 @@ TEST(CliTest, LayoutTracesEveryPiece)
     EXPECT_GT(trace.value(QStringLiteral("usedHeight")).toInt(), 150);
 }
 
+TEST(CliTest, LayoutKeepsEachScriptErrorWithItsNodeAndCommand)
+{
+    QTemporaryDir dir;
+    const QString credits = write(dir, "fehler.rba",
+                                  bytes("T\0U\x01\\q A\x02"
+                                        "B\x03"
+                                        "\\^y \\K C\x03"
+                                        "\\\x03"));
+    const CliRun run = runCli({QStringLiteral("layout"), credits});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject trace = jsonObject(run.out);
+    const auto error = [](int node, const char *command) {
+        return QJsonObject{{QStringLiteral("node"), node},
+                           {QStringLiteral("command"), QString::fromUtf8(command)}};
+    };
+    EXPECT_EQ(trace.value(QStringLiteral("scriptErrors")).toArray(),
+              (QJsonArray{error(0, "\\q"), error(2, "\\^y"), error(2, "\\K"), error(3, "\\")}));
+    // The plain messages stay beside them, one for each error.
+    EXPECT_EQ(trace.value(QStringLiteral("messages")).toArray().size(), 4);
+}
+
 TEST(CliTest, RenderAndExportTheExample)
 {
     QTemporaryDir dir;
@@ -250,42 +275,6 @@ TEST(CliTest, RenderAndExportTheExample)
     EXPECT_EQ(contentOf(single), contentOf(expected.at(1)));
     EXPECT_EQ(QImage(single).copy(0, 0, 300, 400),
               QImage(png).copy(0, 400, 300, 400).convertToFormat(QImage(single).format()));
-}
-
-TEST(DocumentJsonTest, RejectsWhatIsNoCreditsDocument)
-{
-    const std::pair<const char *, const char *> cases[] = {
-        {"{\"nodes\": [", "Fehler im JSON bei Zeichen 11"},
-        {"[1, 2]", "Das JSON muss ein Objekt mit \"Titel1\", \"Titel2\" und \"nodes\" sein"},
-        {"{\"Titel1\": 5}", "\"Titel1\" muss ein Text sein"},
-        {"{\"nodes\": {}}", "\"nodes\" muss eine Liste sein"},
-        {"{\"nodes\": [{\"level\": 1, \"text\": \"a\"}]}",
-         "Knoten 0: Eintrag vor dem ersten Abschnitt"},
-        {"{\"nodes\": [{\"level\": 0, \"text\": \"A\"}, {\"level\": 2, \"text\": \"a\"}]}",
-         "Knoten 1: \"level\" muss 0 oder 1 sein"},
-        {"{\"nodes\": [{\"level\": 0}]}", "Knoten 0: \"text\" muss ein Text sein"},
-        {"{\"nodes\": [7]}", "Knoten 0: \"text\" muss ein Text sein"},
-    };
-    for (const auto &[json, message] : cases) {
-        SCOPED_TRACE(json);
-        CreditsDocument document;
-        try {
-            DocumentJson::fromJson(json, document);
-            ADD_FAILURE() << "accepted";
-        } catch (const AbspannwerkError &error) {
-            EXPECT_EQ(error.message(), QString::fromUtf8(message));
-        }
-    }
-}
-
-TEST(DocumentJsonTest, MissingTitlesKeepTheirValues)
-{
-    CreditsDocument document;
-    document.setTitle2(QStringLiteral("bleibt"));
-    DocumentJson::fromJson(R"({"Titel1": "neu", "nodes": [{"level": 0, "text": "A"},
-                             {"level": 1, "text": "a"}]})",
-                           document);
-    EXPECT_EQ(describe(document), lines({"neu", "bleibt", "0:A", "1:a"}));
 }
 
 namespace {

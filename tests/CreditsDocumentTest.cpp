@@ -81,7 +81,7 @@ TEST_F(DocumentFixture, LookupOutsideTheListThrowsInvalidIndex)
         try {
             document.nodeAt(index);
             FAIL() << "index " << index << " was accepted";
-        } catch (const ETreeViewError &error) {
+        } catch (const InvalidIndexError &error) {
             EXPECT_EQ(error.message(), QStringLiteral("Ungültiger Index"));
         }
     }

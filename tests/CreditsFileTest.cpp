@@ -136,7 +136,7 @@ TEST(CreditsFileTest, ReadingEdgeCases)
             try {
                 readBytes(c.data, document);
                 ADD_FAILURE() << "no index error";
-            } catch (const ETreeViewError &error) {
+            } catch (const InvalidIndexError &error) {
                 EXPECT_EQ(error.message(), QStringLiteral("Ungültiger Index"));
             }
             EXPECT_EQ(describe(document), lines(c.expected));
@@ -208,7 +208,7 @@ TEST(CreditsFileTest, RefusesToSaveCharactersTheFileCannotGiveBack)
             try {
                 CreditsFile::write(document, buffer);
                 ADD_FAILURE() << "saved without complaint";
-            } catch (const EUnstorableCharError &error) {
+            } catch (const UnstorableCharacterError &error) {
                 EXPECT_EQ(error.character(), c.character);
                 EXPECT_TRUE(error.message().contains(QLatin1String(c.code)));
                 EXPECT_TRUE(error.message().contains(c.text));
@@ -237,8 +237,8 @@ TEST(CreditsFileTest, WriteErrorIsShortWrite)
     try {
         CreditsFile::write(document, device);
         ADD_FAILURE() << "no write error";
-    } catch (const EInOutError &error) {
-        EXPECT_EQ(error.code(), 101);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.kind(), FileErrorKind::DiskFull);
     }
 }
 
@@ -269,7 +269,7 @@ TEST(CreditsFileTest, FailedSaveKeepsTheOldFile)
     CreditsFile::save(document, fileName);
 
     document.setTitle1(QStringLiteral("Schnee ☃"));
-    EXPECT_THROW(CreditsFile::save(document, fileName), EUnstorableCharError);
+    EXPECT_THROW(CreditsFile::save(document, fileName), UnstorableCharacterError);
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), kWorkedExample);
@@ -283,8 +283,8 @@ TEST(CreditsFileTest, LoadingAMissingFileEmptiesTheListAndKeepsTheTitles)
     try {
         CreditsFile::load(dir.filePath(QStringLiteral("fehlt.rba")), document);
         ADD_FAILURE() << "no error";
-    } catch (const EInOutError &error) {
-        EXPECT_EQ(error.code(), 2);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.kind(), FileErrorKind::FileNotFound);
         EXPECT_EQ(userMessage(error), QStringLiteral("Datei nicht gefunden."));
     }
     EXPECT_EQ(describe(document), lines({"Mein Spiel", "Credits"}));

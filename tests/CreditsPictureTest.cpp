@@ -6,6 +6,7 @@
 #include "PictureOracle.h"
 #include "RenderTestSupport.h"
 #include "render/PicturePreview.h"
+#include "render/PreparedFonts.h"
 
 #include <QPainter>
 
@@ -259,6 +260,12 @@ TEST(CreditsPicture, PassRedrawsOnlyTheBlocksWhoseOperationsChanged)
     drawAll(picture);
     ASSERT_EQ(log.blocks.size(), 25u);
 
+    // Digits share one width, so the section keeps its cell and only its text tells the
+    // blocks apart.
+    const QString sameWidth = QStringLiteral("Abschnitt 03 gjpqÄÖÜ");
+    PreparedFont sectionFont(fonts.sectionFont());
+    ASSERT_EQ(sectionFont.textWidth(sameWidth), sectionFont.textWidth(document.nodeAt(30)->text()));
+
     struct Edit {
         const char *name;
         std::function<void()> apply;
@@ -270,6 +277,10 @@ TEST(CreditsPicture, PassRedrawsOnlyTheBlocksWhoseOperationsChanged)
         {"a section inside block 5",
          [&document] { document.nodeAt(20)->setText(QStringLiteral("Neu")); },
          {5}},
+        // Section 30, at rows 2550 to about 2580, in block 7.
+        {"a section's text to another of the same width",
+         [&document, &sameWidth] { document.nodeAt(30)->setText(sameWidth); },
+         {7}},
         {"the first title", [&document] { document.setTitle1(QStringLiteral("Anders")); }, {1}},
         // Only the footer uses it, at row 150 + 80 * 59 + 28 + 10, in block 13.
         {"the entry font", [&fonts] { fonts.font(4).color = Qt::green; }, {13}},

@@ -16,9 +16,12 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
+
+using enum FileErrorKind;
 
 // Lowers one resource limit of this process for as long as it lives.
 class LimitScope {
@@ -95,61 +98,65 @@ void loadFonts(const QString &fileName)
     FontFile::load(fileName, fonts);
 }
 
-int codeOf(const std::function<void()> &operation)
+std::optional<FileErrorKind> kindOf(const std::function<void()> &operation)
 {
     try {
         operation();
-    } catch (const EInOutError &error) {
-        return error.code();
+    } catch (const FileError &error) {
+        return error.kind();
     }
-    return 0;
+    return std::nullopt;
 }
 
 } // namespace
 
-TEST(FileErrorsTest, SystemErrorsMapOntoInOutCodes)
+TEST(FileErrorsTest, SystemErrorsMapOntoKinds)
 {
-    const std::pair<int, int> cases[] = {
-        {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},   {ENFILE, 4},  {EACCES, 5},
-        {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {ENOSPC, 101}, {EFBIG, 101}, {EIO, EIO},
+    const std::pair<int, FileErrorKind> cases[] = {
+        {ENOENT, FileNotFound},     {ENOTDIR, InvalidName},     {ENAMETOOLONG, InvalidName},
+        {EMFILE, TooManyOpenFiles}, {ENFILE, TooManyOpenFiles}, {EACCES, AccessDenied},
+        {EPERM, AccessDenied},      {EROFS, AccessDenied},      {EISDIR, AccessDenied},
+        {ENOSPC, DiskFull},         {EFBIG, DiskFull},          {EIO, FileErrorKind(EIO)},
     };
-    for (const auto &[errnoValue, code] : cases)
-        EXPECT_EQ(FileErrors::codeForErrno(errnoValue), code) << errnoValue;
+    for (const auto &[errnoValue, kind] : cases)
+        EXPECT_EQ(FileErrors::kindForErrno(errnoValue), kind) << errnoValue;
 }
 
-TEST(FileErrorsTest, FailingFileOperationsGiveTheirCodes)
+TEST(FileErrorsTest, FailingFileOperationsGiveTheirKinds)
 {
     const Folder folder;
     struct Case {
         const char *name;
         std::function<void()> operation;
-        int code;
+        std::optional<FileErrorKind> kind;
         bool unprivileged = false;
     };
     const QString plainFile = folder.file("liste.rba", kReadOnly);
     const QString lockedFolder = folder.folder("gesperrt", kNoWrite);
     const QString unreadableFile = folder.file("geheim.rba", kWriteOnly);
     const std::vector<Case> cases = {
-        {"missing file", [&] { loadCredits(folder.path("fehlt.rba")); }, 2},
-        {"missing font file", [&] { loadFonts(folder.path("fehlt.rbs")); }, 2},
-        {"missing folder", [&] { loadCredits(folder.path("fehlt/liste.rba")); }, 3},
-        {"save into a missing folder", [&] { saveCredits(folder.path("fehlt/liste.rba")); }, 3},
-        {"file used as a folder", [&] { saveCredits(plainFile + QStringLiteral("/x.rba")); }, 3},
-        {"empty name", [&] { loadCredits(QString()); }, 3},
-        {"load a folder", [&] { loadCredits(folder.dir.path()); }, 5},
-        {"save over a folder", [&] { saveCredits(folder.dir.path()); }, 5},
-        {"file without read access", [&] { loadCredits(unreadableFile); }, 5, true},
+        {"missing file", [&] { loadCredits(folder.path("fehlt.rba")); }, FileNotFound},
+        {"missing font file", [&] { loadFonts(folder.path("fehlt.rbs")); }, FileNotFound},
+        {"missing folder", [&] { loadCredits(folder.path("fehlt/liste.rba")); }, InvalidName},
+        {"save into a missing folder", [&] { saveCredits(folder.path("fehlt/liste.rba")); },
+         InvalidName},
+        {"file used as a folder", [&] { saveCredits(plainFile + QStringLiteral("/x.rba")); },
+         InvalidName},
+        {"empty name", [&] { loadCredits(QString()); }, InvalidName},
+        {"load a folder", [&] { loadCredits(folder.dir.path()); }, AccessDenied},
+        {"save over a folder", [&] { saveCredits(folder.dir.path()); }, AccessDenied},
+        {"file without read access", [&] { loadCredits(unreadableFile); }, AccessDenied, true},
         {"folder without write access",
-         [&] { saveCredits(lockedFolder + QStringLiteral("/liste.rba")); }, 5, true},
-        {"read-only file saved", [&] { saveCredits(plainFile); }, 5, true},
-        {"read-only file loaded", [&] { loadCredits(plainFile); }, 0, true},
+         [&] { saveCredits(lockedFolder + QStringLiteral("/liste.rba")); }, AccessDenied, true},
+        {"read-only file saved", [&] { saveCredits(plainFile); }, AccessDenied, true},
+        {"read-only file loaded", [&] { loadCredits(plainFile); }, std::nullopt, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         std::optional<UnprivilegedScope> unprivileged;
         if (c.unprivileged)
             unprivileged.emplace();
-        EXPECT_EQ(codeOf(c.operation), c.code);
+        EXPECT_EQ(kindOf(c.operation), c.kind);
     }
 }
 
@@ -159,9 +166,9 @@ TEST(FileErrorsTest, TooManyOpenFiles)
     const QString fileName = folder.file("liste.rba", kReadOnly);
     // Under UndefinedBehaviorSanitizer each new dynamic type is checked through a pipe, which
     // needs descriptors; the types of a failing load are met once while there are some.
-    codeOf([&] { loadCredits(folder.path("fehlt.rba")); });
+    kindOf([&] { loadCredits(folder.path("fehlt.rba")); });
     const LimitScope limit(RLIMIT_NOFILE, rlim_t(lowestFreeDescriptor()));
-    EXPECT_EQ(codeOf([&] { loadCredits(fileName); }), 4);
+    EXPECT_EQ(kindOf([&] { loadCredits(fileName); }), TooManyOpenFiles);
 }
 
 TEST(FileErrorsTest, FullDiskKeepsTheOldFile)
@@ -175,7 +182,7 @@ TEST(FileErrorsTest, FullDiskKeepsTheOldFile)
     std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
     {
         const LimitScope limit(RLIMIT_FSIZE, 100);
-        EXPECT_EQ(codeOf([&] { CreditsFile::save(document, fileName); }), 101);
+        EXPECT_EQ(kindOf([&] { CreditsFile::save(document, fileName); }), DiskFull);
     }
     QFile file(fileName);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

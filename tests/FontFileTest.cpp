@@ -184,8 +184,8 @@ TEST(FontFileTest, WriteErrorIsShortWrite)
     try {
         FontFile::write(FontSet(), device);
         ADD_FAILURE() << "no write error";
-    } catch (const EInOutError &error) {
-        EXPECT_EQ(error.code(), 101);
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.kind(), FileErrorKind::DiskFull);
     }
 }
 

@@ -1,5 +1,5 @@
 #include "render/FontSample.h"
-#include "render/RecordingCanvas.h"
+#include "RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

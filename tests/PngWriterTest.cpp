@@ -83,3 +83,48 @@ TEST(PngWriter, RefusesWhatThePaletteCannotHold)
         }
     }
 }
+
+TEST(PngWriter, BlockOfItsOwnHasBlackFirstAndTheBlocksColoursInOrder)
+{
+    // Black, and then each row below the first in a colour of its own.
+    const auto rowColour = [](int y) { return qRgb(y & 0xff, y >> 8, 7); };
+    const auto rowsOfColours = [&rowColour](int colours) {
+        QImage block(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
+        block.fill(Qt::black);
+        for (int y = 1; y < colours; ++y) {
+            for (int x = 0; x < kBlockWidth; ++x)
+                block.setPixel(x, y, rowColour(y));
+        }
+        return block;
+    };
+    QList<QRgb> fullPalette{qRgb(0, 0, 0)};
+    for (int y = 1; y < 256; ++y)
+        fullPalette.append(rowColour(y));
+    QImage white(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    struct Case {
+        const char *name;
+        QImage block;
+        QList<QRgb> palette;
+    };
+    const Case cases[] = {
+        {"first use decides", numberedBlock(2), kPalette},
+        {"black though unused", white, {qRgb(0, 0, 0), qRgb(255, 255, 255)}},
+        {"a full palette", rowsOfColours(256), fullPalette},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage png = decode(PngWriter::blockToBytes(c.block));
+        ASSERT_EQ(png.format(), QImage::Format_Indexed8);
+        EXPECT_EQ(png.colorTable(), c.palette);
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), c.block);
+    }
+
+    try {
+        PngWriter::blockToBytes(rowsOfColours(257));
+        ADD_FAILURE() << "no error";
+    } catch (const AbspannwerkError &error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: "
+                                                  "257 Farben passen in keine Palette"));
+    }
+}

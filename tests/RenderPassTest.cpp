@@ -1,7 +1,7 @@
 #include "render/RenderPass.h"
+#include "RecordingCanvas.h"
 #include "RenderTestSupport.h"
 #include "fonts/FontSet.h"
-#include "render/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,14 @@
 
 namespace {
 
+using enum AlignMode;
+
 struct PrefixCase {
     const char *name;
     const char *text;
     int level;
     const char *rest;
-    int alignMode;
+    AlignMode alignMode;
     bool smallSection;
     // The unknown commands reported, separated by blanks.
     const char *unknown;
@@ -43,26 +45,27 @@ TEST_P(ScriptPrefix, TakesCommandsOffTheFront)
 INSTANTIATE_TEST_SUITE_P(
     Commands, ScriptPrefix,
     ::testing::Values(
-        PrefixCase{"NoPrefix", "Grafik", 0, "Grafik", 0, false, ""},
-        PrefixCase{"LeftOnPicture", "\\< Links", 1, "Links", 1, false, ""},
-        PrefixCase{"Centre", "\\x Mitte", 0, "Mitte", 2, false, ""},
-        PrefixCase{"RightOnPicture", "\\> Rechts", 0, "Rechts", 3, false, ""},
-        PrefixCase{"LeftOnPreviousLine", "\\^< A", 1, "A", 4, false, ""},
-        PrefixCase{"RightOnPreviousLine", "\\^> A", 1, "A", 5, false, ""},
-        PrefixCase{"CentreOnPreviousLine", "\\^x A", 1, "A", 6, false, ""},
-        PrefixCase{"SmallOnSection", "\\k Tester", 0, "Tester", 0, true, ""},
-        PrefixCase{"SmallOnEntryDoesNothing", "\\k Tester", 1, "Tester", 0, false, ""},
-        PrefixCase{"WithoutSpaceLosesFirstCharacter", "\\xGrafik", 0, "rafik", 2, false, ""},
-        PrefixCase{"SmallAndCentre", "\\k \\x Musik", 0, "Musik", 2, true, ""},
-        PrefixCase{"LaterAlignmentWins", "\\< \\> Musik", 0, "Musik", 3, false, ""},
-        PrefixCase{"CapitalXIsUnknown", "\\X Musik", 0, "Musik", 0, false, "\\X"},
-        PrefixCase{"CapitalKIsUnknown", "\\K Musik", 0, "Musik", 0, false, "\\K"},
-        PrefixCase{"UnknownCaretCommand", "\\^y Musik", 0, "Musik", 0, false, "\\^y"},
-        PrefixCase{"OnlyBackslash", "\\", 1, "", 0, false, "\\"},
-        PrefixCase{"OnlyBackslashAndCaret", "\\^", 1, "", 0, false, "\\^"},
-        PrefixCase{"UnknownThenParsingGoesOn", "\\q \\x A", 0, "A", 2, false, "\\q"},
-        PrefixCase{"UnknownSwallowsNextBackslash", "\\q\\x A", 0, "x A", 0, false, "\\q"},
-        PrefixCase{"BackslashAfterSpaceIsText", " \\x A", 0, " \\x A", 0, false, ""},
-        PrefixCase{"BackslashInsideIsText", "A\\x B", 0, "A\\x B", 0, false, ""},
-        PrefixCase{"OnlyCommandLeavesEmptyText", "\\x ", 1, "", 2, false, ""}),
+        PrefixCase{"NoPrefix", "Grafik", 0, "Grafik", Default, false, ""},
+        PrefixCase{"LeftOnPicture", "\\< Links", 1, "Links", LeftOnPicture, false, ""},
+        PrefixCase{"Centre", "\\x Mitte", 0, "Mitte", CentreOnPicture, false, ""},
+        PrefixCase{"RightOnPicture", "\\> Rechts", 0, "Rechts", RightOnPicture, false, ""},
+        PrefixCase{"LeftOnPreviousLine", "\\^< A", 1, "A", LeftOnPreviousLine, false, ""},
+        PrefixCase{"RightOnPreviousLine", "\\^> A", 1, "A", RightOnPreviousLine, false, ""},
+        PrefixCase{"CentreOnPreviousLine", "\\^x A", 1, "A", CentreOnPreviousLine, false, ""},
+        PrefixCase{"SmallOnSection", "\\k Tester", 0, "Tester", Default, true, ""},
+        PrefixCase{"SmallOnEntryDoesNothing", "\\k Tester", 1, "Tester", Default, false, ""},
+        PrefixCase{"WithoutSpaceLosesFirstCharacter", "\\xGrafik", 0, "rafik", CentreOnPicture,
+                   false, ""},
+        PrefixCase{"SmallAndCentre", "\\k \\x Musik", 0, "Musik", CentreOnPicture, true, ""},
+        PrefixCase{"LaterAlignmentWins", "\\< \\> Musik", 0, "Musik", RightOnPicture, false, ""},
+        PrefixCase{"CapitalXIsUnknown", "\\X Musik", 0, "Musik", Default, false, "\\X"},
+        PrefixCase{"CapitalKIsUnknown", "\\K Musik", 0, "Musik", Default, false, "\\K"},
+        PrefixCase{"UnknownCaretCommand", "\\^y Musik", 0, "Musik", Default, false, "\\^y"},
+        PrefixCase{"OnlyBackslash", "\\", 1, "", Default, false, "\\"},
+        PrefixCase{"OnlyBackslashAndCaret", "\\^", 1, "", Default, false, "\\^"},
+        PrefixCase{"UnknownThenParsingGoesOn", "\\q \\x A", 0, "A", CentreOnPicture, false, "\\q"},
+        PrefixCase{"UnknownSwallowsNextBackslash", "\\q\\x A", 0, "x A", Default, false, "\\q"},
+        PrefixCase{"BackslashAfterSpaceIsText", " \\x A", 0, " \\x A", Default, false, ""},
+        PrefixCase{"BackslashInsideIsText", "A\\x B", 0, "A\\x B", Default, false, ""},
+        PrefixCase{"OnlyCommandLeavesEmptyText", "\\x ", 1, "", CentreOnPicture, false, ""}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -5,40 +5,40 @@ AbspannwerkError::AbspannwerkError(QString message)
 {
 }
 
-EInOutError::EInOutError(int code) : AbspannwerkError(messageForCode(code)), m_code(code) {}
+FileError::FileError(FileErrorKind kind) : AbspannwerkError(messageFor(kind)), m_kind(kind) {}
 
-EInOutError::EInOutError(int code, const QString &fileName)
+FileError::FileError(FileErrorKind kind, const QString &fileName)
     : AbspannwerkError(QStringLiteral("Datei \"%1\" kann nicht gespeichert werden. %2")
-                           .arg(fileName, messageForCode(code))),
-      m_code(code)
+                           .arg(fileName, messageFor(kind))),
+      m_kind(kind)
 {
 }
 
-QString EInOutError::messageForCode(int code)
+QString FileError::messageFor(FileErrorKind kind)
 {
-    switch (code) {
-    case 2:
+    switch (kind) {
+    case FileErrorKind::FileNotFound:
         return QStringLiteral("Datei nicht gefunden");
-    case 3:
+    case FileErrorKind::InvalidName:
         return QStringLiteral("Ungültiger Dateiname");
-    case 4:
+    case FileErrorKind::TooManyOpenFiles:
         return QStringLiteral("Zu viele geöffnete Dateien");
-    case 5:
+    case FileErrorKind::AccessDenied:
         return QStringLiteral("Dateizugriff verweigert");
-    case 100:
+    case FileErrorKind::ReadPastEnd:
         return QStringLiteral("Versuch hinter dem Dateiende zu lesen");
-    case 101:
+    case FileErrorKind::DiskFull:
         return QStringLiteral("Zu wenig Speicherplatz");
-    case 106:
+    case FileErrorKind::InvalidNumber:
         return QStringLiteral("Ungültige numerische Eingabe");
-    default:
-        return QStringLiteral("E/A-Fehler %1").arg(code);
     }
+    // A system error of none of the kinds above.
+    return QStringLiteral("E/A-Fehler %1").arg(int(kind));
 }
 
-ETreeViewError::ETreeViewError(QString message) : AbspannwerkError(std::move(message)) {}
+InvalidIndexError::InvalidIndexError() : AbspannwerkError(QStringLiteral("Ungültiger Index")) {}
 
-EFCreateError::EFCreateError(const QString &fileName, const QString &reason)
+FileCreateError::FileCreateError(const QString &fileName, const QString &reason)
     : AbspannwerkError(
           QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(fileName, reason))
 {
@@ -57,7 +57,7 @@ QString unstorableCharMessage(char32_t character, const QString &text)
 
 } // namespace
 
-EUnstorableCharError::EUnstorableCharError(char32_t character, const QString &text)
+UnstorableCharacterError::UnstorableCharacterError(char32_t character, const QString &text)
     : AbspannwerkError(unstorableCharMessage(character, text)), m_character(character)
 {
 }

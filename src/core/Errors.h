@@ -17,39 +17,53 @@ private:
     QByteArray m_utf8;
 };
 
-// A file operation failed. code is the operating-system style error number
-// (2 missing file, 3 bad name, 4 too many files, 5 no access, 100 short read, 101 short write).
-class EInOutError : public AbspannwerkError {
-public:
-    explicit EInOutError(int code);
-    // A file that could not be saved: the message names it before the code's text, since
-    // the user saved it long after choosing the name, or from a folder of many.
-    EInOutError(int code, const QString &fileName);
-    int code() const { return m_code; }
+// What went wrong with a file, under the numbers the error box has always shown for it. A
+// system error that is none of these keeps its own number as its kind, and the box shows it.
+enum class FileErrorKind : int {
+    FileNotFound = 2,
+    // Also a missing folder on the file's way.
+    InvalidName = 3,
+    TooManyOpenFiles = 4,
+    AccessDenied = 5,
+    ReadPastEnd = 100,
+    // Also a write that the device took only part of.
+    DiskFull = 101,
+    InvalidNumber = 106,
+};
 
-    static QString messageForCode(int code);
+// A file could not be opened, read or written.
+class FileError : public AbspannwerkError {
+public:
+    explicit FileError(FileErrorKind kind);
+    // A file that could not be saved: the message names it before the kind's text, since
+    // the user saved it long after choosing the name, or from a folder of many.
+    FileError(FileErrorKind kind, const QString &fileName);
+    FileErrorKind kind() const { return m_kind; }
+
+    // The text of kind alone, as the message of the first constructor.
+    static QString messageFor(FileErrorKind kind);
 
 private:
-    int m_code;
+    FileErrorKind m_kind;
 };
 
 // A node was looked up by an index outside the list.
-class ETreeViewError : public AbspannwerkError {
+class InvalidIndexError : public AbspannwerkError {
 public:
-    explicit ETreeViewError(QString message);
+    InvalidIndexError();
 };
 
 // A picture file could not be created.
-class EFCreateError : public AbspannwerkError {
+class FileCreateError : public AbspannwerkError {
 public:
-    EFCreateError(const QString &fileName, const QString &reason);
+    FileCreateError(const QString &fileName, const QString &reason);
 };
 
 // A text holds a character that the credits file cannot keep: one without a byte in the code
 // page, or one whose byte the reader takes as a terminator or as the end of the data.
-class EUnstorableCharError : public AbspannwerkError {
+class UnstorableCharacterError : public AbspannwerkError {
 public:
-    EUnstorableCharError(char32_t character, const QString &text);
+    UnstorableCharacterError(char32_t character, const QString &text);
     // The code point, also outside the Basic Multilingual Plane.
     char32_t character() const { return m_character; }
 

@@ -20,8 +20,7 @@ std::unique_ptr<QFile> openForReading(const QString &fileName)
                        ? -1
                        : ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw EInOutError(
-            FileErrors::codeForOpening(fileName, fileName.isEmpty() ? ENOENT : errno));
+        throw FileError(FileErrors::kindForOpening(fileName, fileName.isEmpty() ? ENOENT : errno));
 
     // A folder opens on this system, but a credits file is never one.
     struct stat status {};
@@ -30,12 +29,12 @@ std::unique_ptr<QFile> openForReading(const QString &fileName)
                                                       : 0;
     if (statusError != 0) {
         ::close(fd);
-        throw EInOutError(FileErrors::codeForErrno(statusError));
+        throw FileError(FileErrors::kindForErrno(statusError));
     }
     auto file = std::make_unique<QFile>(fileName);
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw EInOutError(FileErrors::codeForDevice(file->error(), errno));
+        throw FileError(FileErrors::kindForDevice(file->error(), errno));
     }
     return file;
 }
@@ -56,12 +55,12 @@ void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFai
             error = EACCES;
         if (createFailure)
             createFailure(error);
-        throw EInOutError(FileErrors::codeForOpening(fileName, error), shownName);
+        throw FileError(FileErrors::kindForOpening(fileName, error), shownName);
     }
     // QSaveFile buffers the bytes and commits even when their late write fails, so the
     // buffer is flushed and checked first.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw EInOutError(FileErrors::codeForDevice(file.error(), errno), shownName);
+        throw FileError(FileErrors::kindForDevice(file.error(), errno), shownName);
 }
 
 } // namespace FileAccess

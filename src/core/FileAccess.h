@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-// How the file formats reach the disk. Every failure leaves as EInOutError with the code of
+// How the file formats reach the disk. Every failure leaves as FileError with the kind of
 // the step that failed (see FileErrors).
 namespace FileAccess {
 
@@ -15,7 +15,7 @@ namespace FileAccess {
 std::unique_ptr<QFile> openForReading(const QString &fileName);
 
 // Called with the system's error number when the file cannot be created; throws the
-// caller's own error instead of the EInOutError.
+// caller's own error instead of the FileError.
 using CreateFailure = std::function<void(int errnoValue)>;
 
 // Writes bytes as the whole new content of fileName through a temporary file that replaces

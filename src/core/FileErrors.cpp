@@ -6,86 +6,76 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
-
-constexpr int kFileNotFound = 2;
-constexpr int kInvalidName = 3;
-constexpr int kTooManyFiles = 4;
-constexpr int kAccessDenied = 5;
-constexpr int kShortRead = 100;
-constexpr int kShortWrite = 101;
-
-} // namespace
-
 namespace FileErrors {
 
-int codeForErrno(int errnoValue)
+FileErrorKind kindForErrno(int errnoValue)
 {
     switch (errnoValue) {
     case ENOENT:
-        return kFileNotFound;
+        return FileErrorKind::FileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
     case ELOOP:
-        return kInvalidName;
+        return FileErrorKind::InvalidName;
     case EMFILE:
     case ENFILE:
-        return kTooManyFiles;
+        return FileErrorKind::TooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
     case ETXTBSY:
     case EBUSY:
-        return kAccessDenied;
+        return FileErrorKind::AccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return kShortWrite;
+        return FileErrorKind::DiskFull;
     default:
-        return errnoValue;
+        // Any other error keeps its own number.
+        return FileErrorKind(errnoValue);
     }
 }
 
-int codeForOpening(const QString &fileName, int errnoValue)
+FileErrorKind kindForOpening(const QString &fileName, int errnoValue)
 {
     if (fileName.isEmpty())
-        return kInvalidName;
+        return FileErrorKind::InvalidName;
     // Windows tells a missing folder (path not found) from a missing file; users know both.
     if (errnoValue == ENOENT && !QFileInfo(fileName).absoluteDir().exists())
-        return kInvalidName;
-    return codeForErrno(errnoValue);
+        return FileErrorKind::InvalidName;
+    return kindForErrno(errnoValue);
 }
 
-int codeForDevice(QFileDevice::FileError error, int errnoValue)
+FileErrorKind kindForDevice(QFileDevice::FileError error, int errnoValue)
 {
     switch (error) {
     case QFileDevice::ReadError:
-        return kShortRead;
+        return FileErrorKind::ReadPastEnd;
     case QFileDevice::RenameError:
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return errnoValue != 0 ? codeForErrno(errnoValue) : kAccessDenied;
+        return errnoValue != 0 ? kindForErrno(errnoValue) : FileErrorKind::AccessDenied;
     default:
-        return kShortWrite;
+        return FileErrorKind::DiskFull;
     }
 }
 
 QString reasonForErrno(int errnoValue)
 {
-    switch (codeForErrno(errnoValue)) {
-    case kFileNotFound:
-    case kInvalidName:
+    switch (kindForErrno(errnoValue)) {
+    case FileErrorKind::FileNotFound:
+    case FileErrorKind::InvalidName:
         if (errnoValue == ENOENT || errnoValue == ENOTDIR)
             return QStringLiteral("Das System kann den angegebenen Pfad nicht finden");
         return QStringLiteral("Die Syntax für den Dateinamen, Verzeichnisnamen oder die "
                               "Datenträgerbezeichnung ist falsch");
-    case kTooManyFiles:
+    case FileErrorKind::TooManyOpenFiles:
         return QStringLiteral("Das System kann die Datei nicht öffnen");
-    case kAccessDenied:
+    case FileErrorKind::AccessDenied:
         return QStringLiteral("Zugriff verweigert");
-    case kShortWrite:
+    case FileErrorKind::DiskFull:
         return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden");
     default:
         return QStringLiteral("Systemfehler %1 (%2)")

@@ -28,7 +28,7 @@ void CreditsDocument::setTitle2(const QString &text)
 CreditsNode *CreditsDocument::findNode(int index) const
 {
     if (index < 0 || index >= m_count)
-        throw ETreeViewError(QStringLiteral("Ungültiger Index"));
+        throw InvalidIndexError();
 
     CreditsNode *node = nullptr;
     if (m_lastNode && index == m_lastIndex) {

@@ -31,7 +31,8 @@ public:
 
     // Number of nodes of all levels.
     int count() const { return m_count; }
-    // The node at an absolute index; throws ETreeViewError "Ungültiger Index" outside the list.
+    // The node at an absolute index; throws InvalidIndexError "Ungültiger Index" outside the
+    // list.
     const CreditsNode *nodeAt(int index) const { return findNode(index); }
     CreditsNode *nodeAt(int index) { return findNode(index); }
     // Appends a new section at the end of the top level.

@@ -35,7 +35,7 @@ void checkStorable(const QString &text)
 {
     const qsizetype bad = CreditsFile::firstUnstorable(text);
     if (bad >= 0)
-        throw EUnstorableCharError(codePointAt(text, bad), text);
+        throw UnstorableCharacterError(codePointAt(text, bad), text);
 }
 
 // Calls visit with the text and terminator of every run in file order.
@@ -110,7 +110,7 @@ private:
     void addEntry(const QString &text)
     {
         if (!m_lastNode)
-            throw ETreeViewError(QStringLiteral("Ungültiger Index"));
+            throw InvalidIndexError();
         if (m_lastNode->level() == 0) {
             m_section = m_lastNode;
             m_lastNode = m_document.addChild(m_section, text);
@@ -165,7 +165,7 @@ void write(const CreditsDocument &document, QIODevice &device)
 {
     const QByteArray bytes = toBytes(document);
     if (device.write(bytes) != bytes.size())
-        throw EInOutError(101);
+        throw FileError(FileErrorKind::DiskFull);
 }
 
 void read(QIODevice &device, CreditsDocument &document)
@@ -176,7 +176,7 @@ void read(QIODevice &device, CreditsDocument &document)
     for (;;) {
         const qint64 length = device.read(chunk.data(), chunk.size());
         if (length < 0)
-            throw EInOutError(100);
+            throw FileError(FileErrorKind::ReadPastEnd);
         if (length == 0 || !reader.feed(QByteArrayView(chunk.constData(), length)))
             break;
     }

@@ -19,13 +19,13 @@ bool canStore(const QString &text);
 // Position of the first character canStore() refuses, or -1.
 qsizetype firstUnstorable(const QString &text);
 
-// The file's bytes. Throws EUnstorableCharError for a title or node text that the file could
+// The file's bytes. Throws UnstorableCharacterError for a title or node text that the file could
 // not give back as it is, so that a save never turns into a different document silently.
 QByteArray toBytes(const CreditsDocument &document);
-// Throws as toBytes(), before writing anything; EInOutError 101 when the device takes less.
+// Throws as toBytes(), before writing anything; FileError DiskFull when the device takes less.
 void write(const CreditsDocument &document, QIODevice &device);
 // Replaces the node list by the device's runs and sets the titles the file has. An entry run
-// before any section throws ETreeViewError "Ungültiger Index", keeping what was read before.
+// before any section throws InvalidIndexError "Ungültiger Index", keeping what was read before.
 void read(QIODevice &device, CreditsDocument &document);
 
 // Writes the file safely: on any error the old file keeps its content.

@@ -61,9 +61,10 @@ GameInstallDialog::GameInstallDialog(UserDialogs &dialogs, const CreditsInstalla
     m_gameFolderEdit->setText(QDir::toNativeSeparators(proposal.gameFolder));
     m_eventNameEdit->setText(proposal.eventName);
     m_pictureBaseEdit->setText(proposal.pictureBase);
-    for (QLineEdit *edit : {m_gameFolderEdit, m_eventNameEdit, m_pictureBaseEdit})
+    connect(m_gameFolderEdit, &QLineEdit::textChanged, this, &GameInstallDialog::readGame);
+    for (QLineEdit *edit : {m_eventNameEdit, m_pictureBaseEdit})
         connect(edit, &QLineEdit::textChanged, this, &GameInstallDialog::updateCheck);
-    updateCheck();
+    readGame();
 }
 
 void GameInstallDialog::createControls()
@@ -131,6 +132,21 @@ void GameInstallDialog::browse()
         m_gameFolderEdit->setText(QDir::toNativeSeparators(*folder));
 }
 
+void GameInstallDialog::readGame()
+{
+    m_game.reset();
+    m_gameRefusal.clear();
+    const QString folder = installation().gameFolder;
+    if (!folder.isEmpty()) {
+        try {
+            m_game.emplace(folder);
+        } catch (const AbspannwerkError &error) {
+            m_gameRefusal = userMessage(error);
+        }
+    }
+    updateCheck();
+}
+
 void GameInstallDialog::updateCheck()
 {
     m_check.reset();
@@ -140,10 +156,12 @@ void GameInstallDialog::updateCheck()
     if (wanted.gameFolder.isEmpty()) {
         m_engineLabel->setText(QStringLiteral("Bitte den Ordner des Spiels wählen, in dem die "
                                               "Datei RPG_RT.ldb liegt."));
+    } else if (!m_game) {
+        m_engineLabel->setText(m_gameRefusal);
     } else {
         // A game that cannot take the credits is said here, not in a box per keystroke.
         try {
-            m_check = CreditsInstaller::check(wanted);
+            m_check = m_game->check(wanted);
             showCheck(*m_check);
         } catch (const AbspannwerkError &error) {
             m_engineLabel->setText(userMessage(error));

@@ -14,7 +14,8 @@ class UserDialogs;
 // Asks where the credits go into a game: the game folder, the name of the common event and the
 // base name of the pictures. While the user types it shows what the game holds (the engine, an
 // event of that name that would be replaced, pictures that would be replaced), so that nothing
-// comes as a surprise; "Schreiben" is offered only for a game that can take the credits.
+// comes as a surprise; "Schreiben" is offered only for a game that can take the credits. The
+// game is read when the folder changes, not on every keystroke in the names.
 class GameInstallDialog : public QDialog {
     Q_OBJECT
 
@@ -30,12 +31,16 @@ public:
 private:
     void createControls();
     void browse();
-    // Reads the game again and shows what an installation would meet there.
+    // Reads the game of the folder field again.
+    void readGame();
+    // Shows what an installation would meet in the game as read.
     void updateCheck();
     void showCheck(const InstallationCheck &check);
 
     UserDialogs &m_dialogs;
     int m_blockCount;
+    std::optional<GameInstallTarget> m_game;
+    QString m_gameRefusal; // why the folder field names no game that can be read
     std::optional<InstallationCheck> m_check;
 
     QLineEdit *m_gameFolderEdit = nullptr;

@@ -1,11 +1,13 @@
 #include "editor/PictureExportCommands.h"
 
+#include "core/Errors.h"
 #include "editor/CommandListWindow.h"
 #include "editor/PictureExportWindow.h"
 #include "editor/PictureSetExport.h"
 #include "editor/ScrollPreviewWindow.h"
 #include "editor/UserDialogs.h"
 #include "export/Blocks.h"
+#include "export/PictureSet.h"
 #include "session/CreditsSession.h"
 
 #include <QDir>
@@ -50,17 +52,17 @@ void PictureExportCommands::exportAllBlocks()
     const std::optional<QString> base = askPictureBaseName();
     if (!base)
         return;
-    const QStringList names = blockPictureNames(*base, m_session.blockCount());
-    if (names.isEmpty())
+    const int count = m_session.blockCount();
+    if (count == 0)
         return;
-    const QStringList files = PictureSetExport::fileNames(*folder, names);
-    const QStringList existing = PictureSetExport::existingFiles(files);
+    const PictureSet pictures(*folder, *base, count);
+    const QStringList existing = pictures.existingFileNames();
     if (!existing.isEmpty() &&
-        !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(existing)))
+        !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(pictures, existing)))
         return;
-    PictureSetExport::write(m_window, m_session.picture().picture().singlePassSource(), files);
-    if (m_dialogs.confirm(m_window, exportedQuestion(int(files.size()), *folder)))
-        showCommandList(names);
+    PictureSetExport::write(m_window, pictures, m_session.picture().picture().singlePassSource());
+    if (m_dialogs.confirm(m_window, exportedQuestion(count, *folder)))
+        showCommandList(pictures.pictureNames());
 }
 
 void PictureExportCommands::showRpgMakerCommands()
@@ -84,11 +86,8 @@ std::optional<QString> PictureExportCommands::askPictureBaseName()
         m_session.pictureBaseName());
     if (!base)
         return std::nullopt;
-    // A folder in the name would put the pictures somewhere the user did not choose.
-    if (base->trimmed().isEmpty() || base->contains(QLatin1Char('/')) ||
-        base->contains(QLatin1Char('\\'))) {
-        m_dialogs.showMessage(m_window, QStringLiteral("Der Name darf nicht leer sein und keinen "
-                                                       "Ordner enthalten!"));
+    if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(*base)) {
+        m_dialogs.showMessage(m_window, userMessage(*refusal));
         return std::nullopt;
     }
     return base;

@@ -4,20 +4,17 @@
 
 #include <QStringList>
 
+class PictureSet;
 class QWidget;
 
-// Writing every block of the credits picture at once, as numbered bitmap files in one folder.
+// Writing every block of the credits picture at once, as the numbered pictures of a set.
 namespace PictureSetExport {
 
-// The files for the pictures named pictureNames in folder.
-QStringList fileNames(const QString &folder, const QStringList &pictureNames);
-// Those of files that exist already.
-QStringList existingFiles(const QStringList &files);
-// The question before existing is replaced.
-QString replaceQuestion(const QStringList &existing);
-// Writes block n from blocks to files[n - 1], with a progress dialog over parent when it takes
-// long. The first file that cannot be written ends the run with its EFCreateError; the files
-// before it stay written.
-void write(QWidget *parent, const BlockSource &blocks, const QStringList &files);
+// The question before the files named existing of pictures are replaced.
+QString replaceQuestion(const PictureSet &pictures, const QStringList &existing);
+// Writes pictures from blocks, with a progress dialog over parent when it takes long. The first
+// file that cannot be written ends the run with its FileCreateError; the files before it stay
+// written.
+void write(QWidget *parent, const PictureSet &pictures, const BlockSource &blocks);
 
 } // namespace PictureSetExport

@@ -1,10 +1,7 @@
 #include "export/BmpWriter.h"
 
-#include "core/Errors.h"
-#include "core/FileAccess.h"
-#include "core/FileErrors.h"
+#include "export/PictureFile.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 
@@ -141,10 +138,7 @@ QByteArray toBytes(const QImage &image)
 
 void save(const QImage &image, const QString &fileName)
 {
-    FileAccess::saveBytes(fileName, toBytes(image), [&fileName](int errnoValue) {
-        const QString path = fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
-        throw EFCreateError(path, FileErrors::reasonForErrno(errnoValue));
-    });
+    PictureFile::save(toBytes(image), fileName);
 }
 
 } // namespace BmpWriter

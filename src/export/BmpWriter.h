@@ -15,7 +15,7 @@ inline const QString kExtension = QStringLiteral(".bmp");
 
 QByteArray toBytes(const QImage &image);
 
-// Writes the file safely. A file that cannot be created throws EFCreateError with its full
+// Writes the file safely. A file that cannot be created throws FileCreateError with its full
 // path and the system's reason; the old file keeps its content on any error.
 void save(const QImage &image, const QString &fileName);
 

@@ -4,6 +4,7 @@
 #include "export/Blocks.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <png.h>
 #include <zlib.h>
@@ -119,6 +120,28 @@ std::vector<png_color> pngPalette(const QList<QRgb> &palette)
     return entries;
 }
 
+// Black, then every other colour of an RGB32 picture (alpha always 0xff) in the order the rows
+// first use it.
+QList<QRgb> coloursOf(const QImage &rgb)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    QList<QRgb> colours{black};
+    QSet<QRgb> seen{black};
+    QRgb previous = black;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (pixel != previous && !seen.contains(pixel)) {
+                seen.insert(pixel);
+                colours.append(pixel);
+            }
+            previous = pixel;
+        }
+    }
+    return colours;
+}
+
 } // namespace
 
 namespace PngWriter {
@@ -168,6 +191,12 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     }
     png.call([](png_structp out, png_infop info) { png_write_end(out, info); });
     return png.takeBytes();
+}
+
+QByteArray blockToBytes(const QImage &block)
+{
+    const QImage rgb = block.convertToFormat(QImage::Format_RGB32);
+    return toBytes(coloursOf(rgb), 1, [&rgb](int) { return rgb; });
 }
 
 } // namespace PngWriter

@@ -3,16 +3,25 @@
 #include "render/BlockSource.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRgb>
+#include <QString>
 
-// Writes the credits picture as an 8-bit indexed PNG, 300 pixels wide, row by row from its
-// blocks, so that no image of the whole picture is needed however long the credits are. The
-// palette is given: entry 0 is black, and every colour keeps its exact value.
+// Writes the credits picture, or one block of it, as an 8-bit indexed PNG, 300 pixels wide, row
+// by row from its blocks, so that no image of the whole picture is needed however long the
+// credits are. Entry 0 of the palette is black, and every colour keeps its exact value.
 namespace PngWriter {
+
+inline const QString kExtension = QStringLiteral(".png");
 
 // The PNG of blocks 1 to blockCount stacked from the top. Every pixel's colour must be in
 // palette, of at most 256 entries; otherwise throws an AbspannwerkError and writes nothing.
 QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks);
+
+// One block of 300 x 400 pixels as a PNG of its own. Its palette is black and then the other
+// colours of the block in the order the rows first use them. A block of another size or of more
+// than 256 colours throws as toBytes() does.
+QByteArray blockToBytes(const QImage &block);
 
 } // namespace PngWriter

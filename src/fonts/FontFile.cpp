@@ -77,7 +77,7 @@ void write(const FontSet &fonts, QIODevice &device)
 {
     const QByteArray bytes = toBytes(fonts);
     if (device.write(bytes) != bytes.size())
-        throw EInOutError(101);
+        throw FileError(FileErrorKind::DiskFull);
 }
 
 int read(QIODevice &device, FontSet &fonts, const AfterRecord &afterRecord)
@@ -87,7 +87,7 @@ int read(QIODevice &device, FontSet &fonts, const AfterRecord &afterRecord)
     while (number < FontSet::kCount) {
         const qint64 length = device.read(record, kRecordSize);
         if (length < 0)
-            throw EInOutError(100);
+            throw FileError(FileErrorKind::ReadPastEnd);
         if (length < kRecordSize)
             break;
         ++number;

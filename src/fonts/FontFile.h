@@ -20,7 +20,7 @@ constexpr int kRecordSize = 39;
 using AfterRecord = std::function<void(int number)>;
 
 QByteArray toBytes(const FontSet &fonts);
-// EInOutError 101 when the device takes less than the whole file.
+// FileError DiskFull when the device takes less than the whole file.
 void write(const FontSet &fonts, QIODevice &device);
 // Applies the device's whole records to Font1, Font2, ... in turn and returns how many were
 // applied. A rest shorter than a record and any record after the fourth are ignored. A name

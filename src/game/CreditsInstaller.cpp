@@ -4,12 +4,11 @@
 #include "core/FileAccess.h"
 #include "core/FileErrors.h"
 #include "export/Blocks.h"
-#include "export/BmpWriter.h"
 #include "export/PictureCommands.h"
+#include "export/PictureSet.h"
 #include "game/CommonEventSplice.h"
 #include "game/EventCommandEncoder.h"
 #include "game/GameCodePage.h"
-#include "game/GameDatabase.h"
 #include "game/GameDatabaseError.h"
 
 #include <QDir>
@@ -24,36 +23,15 @@ namespace {
 
 const QString kPictureFolder = QStringLiteral("Picture");
 const QString kBackupSuffix = QStringLiteral(".bak");
-// Characters Windows does not allow in a file name.
-const QString kForbiddenInNames = QStringLiteral("\\/:*?\"<>|");
 
-// Everything install() needs, worked out before it writes a byte.
-struct Plan {
-    GameDatabase database;
-    QString databaseFile;
-    std::optional<int> existingEventId;
-    int eventId = 0;
-    QByteArray splicedDatabase;
-    QDir gameFolder;
-    QString pictureFolder; // as the game spells it
-    QStringList pictureNames;
-};
-
-void checkRequest(const CreditsInstallation &installation)
+// What is refused about the credits before their game is read.
+void checkRequest(const CreditsInstallation &credits)
 {
-    if (installation.eventName.isEmpty())
+    if (credits.eventName.isEmpty())
         throw GameDatabaseError(QStringLiteral("Der Name des Ereignisses ist leer"));
-    const QString &base = installation.pictureBase;
-    if (base.isEmpty())
-        throw GameDatabaseError(QStringLiteral("Der Bildname ist leer"));
-    for (QChar ch : base) {
-        if (kForbiddenInNames.contains(ch) || ch.category() == QChar::Other_Control)
-            throw GameDatabaseError(
-                QStringLiteral("Der Bildname „%1“ ist kein gültiger Dateiname: er darf keine "
-                               "Steuerzeichen und keines der Zeichen %2 enthalten")
-                    .arg(base, kForbiddenInNames));
-    }
-    if (installation.blockCount < 1)
+    if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(credits.pictureBase))
+        throw GameDatabaseError(*refusal);
+    if (credits.blockCount < 1)
         throw GameDatabaseError(
             QStringLiteral("Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
 }
@@ -65,54 +43,33 @@ QString pictureFolderIn(const QDir &gameFolder)
     return found.isEmpty() || found.contains(kPictureFolder) ? kPictureFolder : found.first();
 }
 
-Plan makePlan(const CreditsInstallation &installation)
+// The credits' common event as the game would hold it, its names in the game's code page.
+struct CreditsEvent {
+    QByteArray nameBytes;
+    std::optional<int> existingId; // a common event of that name, replaced in place
+    int id = 0;
+    std::vector<EventCommand> commands;
+};
+
+CreditsEvent eventIn(const GameDatabase &database, const CreditsInstallation &credits)
 {
-    checkRequest(installation);
-    GameDatabase database = GameDatabase::open(installation.gameFolder);
-    const QByteArray nameBytes =
-        GameCodePage::encode(installation.eventName, QStringLiteral("Der Name des Ereignisses"));
-    const std::optional<int> existingEventId = database.commonEventId(nameBytes);
-    const int eventId = existingEventId.value_or(int(database.commonEvents().size()) + 1);
-    const QStringList names = blockPictureNames(installation.pictureBase, installation.blockCount);
-    const std::vector<EventCommand> commands =
-        EventCommandEncoder::encode(pictureCommands(names), database.engine());
-    QByteArray spliced = CommonEventSplice::splice(
-        database, eventId,
-        CommonEventSplice::encodeEvent(eventId, nameBytes, CommonEventSplice::kTriggerCall,
-                                       commands));
-    const QDir gameFolder(installation.gameFolder);
-    return {std::move(database),
-            GameDatabase::fileIn(installation.gameFolder),
-            existingEventId,
-            eventId,
-            std::move(spliced),
-            gameFolder,
-            pictureFolderIn(gameFolder),
-            names};
+    CreditsEvent event;
+    event.nameBytes =
+        GameCodePage::encode(credits.eventName, QStringLiteral("Der Name des Ereignisses"));
+    event.existingId = database.commonEventId(event.nameBytes);
+    event.id = event.existingId.value_or(int(database.commonEvents().size()) + 1);
+    event.commands = EventCommandEncoder::encode(
+        pictureCommands(blockPictureNames(credits.pictureBase, credits.blockCount)),
+        database.engine());
+    return event;
 }
 
-QString relativePicturePath(const Plan &plan, const QString &name)
-{
-    return plan.pictureFolder + QLatin1Char('/') + name + BmpWriter::kExtension;
-}
-
-QStringList relativePicturePaths(const Plan &plan)
+QStringList relativePaths(const QString &pictureFolder, const QStringList &fileNames)
 {
     QStringList paths;
-    for (const QString &name : plan.pictureNames)
-        paths << relativePicturePath(plan, name);
+    for (const QString &name : fileNames)
+        paths << pictureFolder + QLatin1Char('/') + name;
     return paths;
-}
-
-// The pictures of the plan the game has already, relative to its folder.
-QStringList existingPictures(const Plan &plan)
-{
-    QStringList existing;
-    for (const QString &picture : relativePicturePaths(plan)) {
-        if (QFileInfo::exists(plan.gameFolder.filePath(picture)))
-            existing << picture;
-    }
-    return existing;
 }
 
 // Access as this process has it, with its effective user: a read-only database or folder is
@@ -122,14 +79,15 @@ bool mayWrite(const QString &path)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) == 0;
 }
 
-void checkWriteAccess(const Plan &plan)
+void checkWriteAccess(const QString &databaseFile, const QString &gameFolder,
+                      const PictureSet &pictures)
 {
-    QStringList targets{plan.databaseFile, plan.gameFolder.path()};
-    const QString pictureFolder = plan.gameFolder.filePath(plan.pictureFolder);
-    if (QFileInfo::exists(pictureFolder))
-        targets << pictureFolder;
-    for (const QString &picture : existingPictures(plan))
-        targets << plan.gameFolder.filePath(picture);
+    QStringList targets{databaseFile, QDir(gameFolder).path()};
+    const QDir pictureFolder(pictures.folder());
+    if (QFileInfo::exists(pictureFolder.path()))
+        targets << pictureFolder.path();
+    for (const QString &picture : pictures.existingFileNames())
+        targets << pictureFolder.filePath(picture);
     for (const QString &target : targets) {
         if (!mayWrite(target))
             throw GameDatabaseError(QStringLiteral("„%1“ ist schreibgeschützt; es wurde nichts "
@@ -184,45 +142,77 @@ QString writeBackup(const QString &databaseFile, const QByteArray &bytes)
     }
 }
 
-void writeDatabase(const Plan &plan, const QString &backup)
+void writeDatabase(const QString &databaseFile, const QByteArray &bytes,
+                   const QString &pictureFolder, const QString &backup)
 {
     try {
-        FileAccess::saveBytes(plan.databaseFile, plan.splicedDatabase);
-    } catch (const EInOutError &error) {
+        FileAccess::saveBytes(databaseFile, bytes);
+    } catch (const FileError &error) {
         throw GameDatabaseError(
             QStringLiteral("Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist "
                            "unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in "
                            "„%4“")
-                .arg(shownPath(plan.databaseFile), EInOutError::messageForCode(error.code()),
-                     plan.pictureFolder, backup));
+                .arg(shownPath(databaseFile), FileError::messageFor(error.kind()),
+                     pictureFolder, backup));
     }
 }
 
 } // namespace
 
+GameInstallTarget::GameInstallTarget(const QString &gameFolder)
+    : m_gameFolder(gameFolder), m_database(GameDatabase::open(gameFolder)),
+      m_databaseFile(GameDatabase::fileIn(gameFolder)),
+      m_pictureFolder(pictureFolderIn(QDir(gameFolder)))
+{
+}
+
+InstallationCheck GameInstallTarget::check(const CreditsInstallation &credits) const
+{
+    checkRequest(credits);
+    const CreditsEvent event = eventIn(m_database, credits);
+    return {m_database.engine(), event.existingId, event.id,
+            relativePaths(m_pictureFolder, picturesOf(credits).existingFileNames())};
+}
+
+InstallationResult GameInstallTarget::install(const CreditsInstallation &credits,
+                                              const BlockSource &block) const
+{
+    checkRequest(credits);
+    const CreditsEvent event = eventIn(m_database, credits);
+    const QByteArray spliced = CommonEventSplice::splice(
+        m_database, event.id,
+        CommonEventSplice::encodeEvent(event.id, event.nameBytes, CommonEventSplice::kTriggerCall,
+                                       event.commands));
+    const PictureSet pictures = picturesOf(credits);
+    checkWriteAccess(m_databaseFile, m_gameFolder, pictures);
+    checkBlocks(credits.blockCount, block);
+
+    pictures.write([&block](int number) { return checkedBlock(number, block); });
+    const QString backup = writeBackup(m_databaseFile, m_database.bytes());
+    writeDatabase(m_databaseFile, spliced, m_pictureFolder, backup);
+    return {m_database.engine(), event.id, credits.eventName,
+            relativePaths(m_pictureFolder, pictures.fileNames()), backup};
+}
+
+PictureSet GameInstallTarget::picturesOf(const CreditsInstallation &credits) const
+{
+    return {QDir(m_gameFolder).filePath(m_pictureFolder), credits.pictureBase, credits.blockCount};
+}
+
 namespace CreditsInstaller {
 
+// The names are refused before the game is read, so that a wrong name is told whatever the
+// folder holds.
 InstallationCheck check(const CreditsInstallation &installation)
 {
-    const Plan plan = makePlan(installation);
-    return {plan.database.engine(), plan.existingEventId, plan.eventId, existingPictures(plan)};
+    checkRequest(installation);
+    return GameInstallTarget(installation.gameFolder).check(installation);
 }
 
 InstallationResult install(const CreditsInstallation &installation, const BlockSource &block)
 {
-    const Plan plan = makePlan(installation);
-    checkWriteAccess(plan);
-    checkBlocks(installation.blockCount, block);
-
-    plan.gameFolder.mkpath(plan.pictureFolder);
-    const QStringList pictures = relativePicturePaths(plan);
-    for (qsizetype index = 0; index < pictures.size(); ++index)
-        BmpWriter::save(checkedBlock(int(index) + 1, block),
-                        plan.gameFolder.filePath(pictures[index]));
-
-    const QString backup = writeBackup(plan.databaseFile, plan.database.bytes());
-    writeDatabase(plan, backup);
-    return {plan.database.engine(), plan.eventId, installation.eventName, pictures, backup};
+    checkRequest(installation);
+    return GameInstallTarget(installation.gameFolder).install(installation, block);
 }
 
 } // namespace CreditsInstaller

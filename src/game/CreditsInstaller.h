@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameDatabase.h"
 #include "game/GameEngine.h"
 #include "render/BlockSource.h"
 
@@ -7,6 +8,8 @@
 #include <QStringList>
 
 #include <optional>
+
+class PictureSet;
 
 // What to put into which game.
 struct CreditsInstallation {
@@ -33,6 +36,33 @@ struct InstallationResult {
     QString backup;       // the database's copy in the game folder: "RPG_RT.ldb.bak"
 };
 
+// A game folder with its database read once. Reading is the costly part (the whole database
+// and, for RPG Maker 2003, its maps), so a dialog keeps one target while its folder stays the
+// same and asks it about every name the user types; the event is built only when writing.
+class GameInstallTarget {
+public:
+    // Reads the database of gameFolder; refuses a missing folder and a missing or damaged
+    // database with GameDatabaseError.
+    explicit GameInstallTarget(const QString &gameFolder);
+
+    // What the credits would meet in the game as it was read: the event of their name, and
+    // their pictures as they are on the disk now. Refuses their names and block count as
+    // install() does. The credits' own gameFolder is not looked at; they go into this game.
+    InstallationCheck check(const CreditsInstallation &credits) const;
+    // Writes the credits into the game as CreditsInstaller::install() does, with the event
+    // spliced into the database as it was read.
+    InstallationResult install(const CreditsInstallation &credits, const BlockSource &block) const;
+
+private:
+    // The credits' pictures in the game's picture folder.
+    PictureSet picturesOf(const CreditsInstallation &credits) const;
+
+    QString m_gameFolder;
+    GameDatabase m_database;
+    QString m_databaseFile;
+    QString m_pictureFolder; // as the game spells it
+};
+
 // Puts the credits into an RPG Maker 2000/2003 game: the blocks as pictures into Picture/, and
 // a common event (trigger "call") that scrolls them as the command list does. Everything that
 // can be refused is refused before anything is written, with a German GameDatabaseError: a
@@ -40,13 +70,15 @@ struct InstallationResult {
 // page cannot hold or that is no file name, a database or folder without write access.
 namespace CreditsInstaller {
 
+// Checks the credits' names, then reads their game and checks them there.
 InstallationCheck check(const CreditsInstallation &installation);
 
-// Writes the pictures, asking block for each of them twice: to check it before anything is
-// written and to write it. Then a copy of the old database (RPG_RT.ldb.bak, or the next free
-// RPG_RT.ldb.bak2, ...) and then the database with the event, replacing one of the same name
-// in place or appending it with the next id. The database is replaced only once it is written
-// completely, so a failing write leaves the old one.
+// Checks the credits' names, reads their game and writes the pictures, asking block for each of
+// them twice: to check it before anything is written and to write it. Then a copy of the old
+// database (RPG_RT.ldb.bak, or the next free RPG_RT.ldb.bak2, ...) and then the database with
+// the event, replacing one of the same name in place or appending it with the next id. The
+// database is replaced only once it is written completely, so a failing write leaves the old
+// one.
 InstallationResult install(const CreditsInstallation &installation, const BlockSource &block);
 
 } // namespace CreditsInstaller

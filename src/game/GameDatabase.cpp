@@ -97,9 +97,9 @@ QByteArray readWhole(const QString &fileName)
         // A database cut short at a chunk's end would still read, and the splice would write it
         // back shortened.
         if (file->error() != QFileDevice::NoError || bytes.size() != file->size())
-            throw EInOutError(100);
+            throw FileError(FileErrorKind::ReadPastEnd);
         return bytes;
-    } catch (const EInOutError &error) {
+    } catch (const FileError &error) {
         throw GameDatabaseError(QStringLiteral("Die Spieldatenbank „%1“ lässt sich nicht lesen: %2")
                                     .arg(shownPath(fileName), error.message()));
     }

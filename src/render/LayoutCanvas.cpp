@@ -5,39 +5,21 @@
 #include <algorithm>
 
 LayoutCanvas::LayoutCanvas(std::shared_ptr<PreparedFonts> fonts)
-    : m_font(std::move(fonts)), m_pictureHeight(RenderPass::kMinimumPictureHeight)
+    : StatefulCanvas(std::move(fonts)), m_pictureHeight(RenderPass::kMinimumPictureHeight)
 {
 }
 
 LayoutCanvas::~LayoutCanvas() = default;
 
-void LayoutCanvas::assignFont(const CreditsFont &font)
-{
-    if (m_font.assign(font))
-        m_currentIndex.reset();
-}
-
-void LayoutCanvas::setFontSize(int points)
-{
-    if (m_font.setSize(points))
-        m_currentIndex.reset();
-}
-
 int LayoutCanvas::fontIndex()
 {
     if (!m_currentIndex) {
-        const auto found = std::find(m_layoutFonts.begin(), m_layoutFonts.end(), m_font.font());
+        const auto found = std::find(m_layoutFonts.begin(), m_layoutFonts.end(), font());
         m_currentIndex = int(found - m_layoutFonts.begin());
         if (found == m_layoutFonts.end())
-            m_layoutFonts.push_back(m_font.font());
+            m_layoutFonts.push_back(font());
     }
     return *m_currentIndex;
-}
-
-void LayoutCanvas::setPen(const QColor &color, PenStyle style)
-{
-    m_pen = color;
-    m_penStyle = style;
 }
 
 void LayoutCanvas::drawRectangle(int x1, int y1, int x2, int y2)
@@ -48,9 +30,9 @@ void LayoutCanvas::drawRectangle(int x1, int y1, int x2, int y2)
     DrawOperation operation;
     operation.kind = DrawOperation::Kind::Rectangle;
     operation.rect = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-    operation.pen = m_pen;
-    operation.penStyle = m_penStyle;
-    operation.fill = m_brush;
+    operation.pen = penColor();
+    operation.penStyle = penStyle();
+    operation.fill = brush();
     operation.pictureHeight = m_pictureHeight;
     m_operations.push_back(std::move(operation));
 }
@@ -63,19 +45,19 @@ void LayoutCanvas::drawText(int x, int y, const QString &text)
     operation.rect = QRect(x, y, textWidth(text), textHeight(text));
     operation.text = text;
     operation.fontIndex = fontIndex();
-    operation.fill = m_brush;
+    operation.fill = brush();
     operation.pictureHeight = m_pictureHeight;
     m_operations.push_back(std::move(operation));
 }
 
 int LayoutCanvas::textWidth(const QString &text)
 {
-    return m_font.prepared().textWidth(text);
+    return preparedFont().textWidth(text);
 }
 
 int LayoutCanvas::textHeight(const QString &)
 {
-    return m_font.prepared().cellHeight();
+    return preparedFont().cellHeight();
 }
 
 PictureLayout LayoutCanvas::takeLayout(int usedHeight)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "render/Canvas.h"
 #include "render/PictureLayout.h"
-#include "render/PreparedFonts.h"
+#include "render/StatefulCanvas.h"
 
 #include <memory>
 #include <optional>
@@ -10,18 +9,10 @@
 // A canvas without pixels: it measures in the real fonts and writes down every text and
 // rectangle as a drawing operation, so a pass onto it costs the measuring alone and leaves
 // the picture's layout. Its picture height starts where a fresh picture's does.
-class LayoutCanvas : public Canvas {
+class LayoutCanvas : public StatefulCanvas {
 public:
     explicit LayoutCanvas(std::shared_ptr<PreparedFonts> fonts = nullptr);
     ~LayoutCanvas() override;
-
-    void assignFont(const CreditsFont &font) override;
-    void setFontSize(int points) override;
-    const CreditsFont &font() const override { return m_font.font(); }
-
-    void setPen(const QColor &color, PenStyle style) override;
-    void setBrushColor(const QColor &color) override { m_brush = color; }
-    void setBrushClear() override { m_brush.reset(); }
 
     void drawRectangle(int x1, int y1, int x2, int y2) override;
     void drawText(int x, int y, const QString &text) override;
@@ -36,14 +27,11 @@ public:
     PictureLayout takeLayout(int usedHeight);
 
 private:
+    void fontChanged() override { m_currentIndex.reset(); }
     int fontIndex();
 
-    CanvasFont m_font;
     // The canvas font's place in m_layoutFonts, once it is known.
     std::optional<int> m_currentIndex;
-    QColor m_pen;
-    PenStyle m_penStyle = PenStyle::Solid;
-    std::optional<QColor> m_brush;
     int m_pictureHeight;
     std::vector<DrawOperation> m_operations;
     std::vector<CreditsFont> m_layoutFonts;

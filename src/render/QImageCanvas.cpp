@@ -11,19 +11,17 @@ const QList<qreal> kDashPattern = {18, 6};
 } // namespace
 
 QImageCanvas::QImageCanvas(int width, int height, std::shared_ptr<PreparedFonts> fonts)
-    : m_image(width, height, QImage::Format_RGB32), m_pictureHeight(height),
-      m_font(std::move(fonts))
+    : StatefulCanvas(std::move(fonts)), m_image(width, height, QImage::Format_RGB32),
+      m_pictureHeight(height)
 {
     m_image.fill(Qt::black);
-    m_pen.setWidth(0);
 }
 
 QImageCanvas::QImageCanvas(QImage window, int top, int pictureHeight,
                            std::shared_ptr<PreparedFonts> fonts)
-    : m_image(window.convertToFormat(QImage::Format_RGB32)), m_isWindow(true), m_top(top),
-      m_pictureHeight(pictureHeight), m_font(std::move(fonts))
+    : StatefulCanvas(std::move(fonts)), m_image(window.convertToFormat(QImage::Format_RGB32)),
+      m_isWindow(true), m_top(top), m_pictureHeight(pictureHeight)
 {
-    m_pen.setWidth(0);
 }
 
 QImageCanvas::~QImageCanvas() = default;
@@ -31,6 +29,15 @@ QImageCanvas::~QImageCanvas() = default;
 int QImageCanvas::rowsInPicture() const
 {
     return std::clamp(m_pictureHeight - m_top, 0, m_image.height());
+}
+
+QPen QImageCanvas::pen() const
+{
+    // A cosmetic pen: one pixel wide whatever the painter's transformation.
+    QPen pen(penColor(), 0);
+    if (penStyle() == PenStyle::Dash)
+        pen.setDashPattern(kDashPattern);
+    return pen;
 }
 
 QPainter &QImageCanvas::painter()
@@ -58,22 +65,15 @@ const QImage &QImageCanvas::image()
     return m_image;
 }
 
-void QImageCanvas::setPen(const QColor &color, PenStyle style)
-{
-    m_pen = QPen(color, 0, style == PenStyle::Dash ? Qt::CustomDashLine : Qt::SolidLine);
-    if (style == PenStyle::Dash)
-        m_pen.setDashPattern(kDashPattern);
-}
-
 void QImageCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 <= x1 || y2 <= y1 || rowsInPicture() == 0)
         return;
     QPainter &p = painter();
     const int top = y1 - m_top;
-    if (m_brush)
-        p.fillRect(QRect(x1, top, x2 - x1, y2 - y1), *m_brush);
-    p.setPen(m_pen);
+    if (brush())
+        p.fillRect(QRect(x1, top, x2 - x1, y2 - y1), *brush());
+    p.setPen(pen());
     p.setBrush(Qt::NoBrush);
     // A 1-pixel outline of a QRect covers one column and row more than its size says.
     p.drawRect(QRect(x1, top, x2 - x1 - 1, y2 - y1 - 1));
@@ -83,23 +83,23 @@ void QImageCanvas::drawText(int x, int y, const QString &text)
 {
     if (text.isEmpty() || rowsInPicture() == 0)
         return;
-    PreparedFont &font = m_font.prepared();
+    PreparedFont &font = preparedFont();
     QPainter &p = painter();
     const int top = y - m_top;
-    if (m_brush)
-        p.fillRect(QRect(x, top, font.textWidth(text), font.cellHeight()), *m_brush);
+    if (brush())
+        p.fillRect(QRect(x, top, font.textWidth(text), font.cellHeight()), *brush());
     p.setPen(font.font().color);
     font.drawText(p, x, top, text, m_image.width());
 }
 
 int QImageCanvas::textWidth(const QString &text)
 {
-    return m_font.prepared().textWidth(text);
+    return preparedFont().textWidth(text);
 }
 
 int QImageCanvas::textHeight(const QString &)
 {
-    return m_font.prepared().cellHeight();
+    return preparedFont().cellHeight();
 }
 
 void QImageCanvas::setPictureHeight(int rows)

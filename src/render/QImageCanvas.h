@@ -1,13 +1,11 @@
 #pragma once
 
-#include "render/Canvas.h"
-#include "render/PreparedFonts.h"
+#include "render/StatefulCanvas.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <memory>
-#include <optional>
 
 // The canvas of the credits picture: a 32-bit QImage with text rasterised without smoothing,
 // so that every pixel is black or exactly one of the font and pen colours. It holds either the
@@ -16,7 +14,7 @@
 // hold is dropped from it too, so that a window gets exactly the pixels of those rows. One
 // exception: the toolkit starts a dash pattern anew where an image's edge cuts a dashed line,
 // so a dashed outline is the same only where the window holds all of it, as the block frame.
-class QImageCanvas : public Canvas {
+class QImageCanvas : public StatefulCanvas {
 public:
     // The whole picture, width x height, black.
     QImageCanvas(int width, int height, std::shared_ptr<PreparedFonts> fonts = nullptr);
@@ -25,14 +23,6 @@ public:
     QImageCanvas(QImage window, int top, int pictureHeight,
                  std::shared_ptr<PreparedFonts> fonts = nullptr);
     ~QImageCanvas() override;
-
-    void assignFont(const CreditsFont &font) override { m_font.assign(font); }
-    void setFontSize(int points) override { m_font.setSize(points); }
-    const CreditsFont &font() const override { return m_font.font(); }
-
-    void setPen(const QColor &color, PenStyle style) override;
-    void setBrushColor(const QColor &color) override { m_brush = color; }
-    void setBrushClear() override { m_brush.reset(); }
 
     void drawRectangle(int x1, int y1, int x2, int y2) override;
     void drawText(int x, int y, const QString &text) override;
@@ -48,6 +38,8 @@ public:
 private:
     // Rows of the image that belong to the picture, from its top.
     int rowsInPicture() const;
+    // The pen of the canvas state as the painter draws outlines with it.
+    QPen pen() const;
     QPainter &painter();
     void endPainting();
 
@@ -56,8 +48,5 @@ private:
     // The picture row the image starts at, and the picture's height.
     int m_top = 0;
     int m_pictureHeight = 0;
-    CanvasFont m_font;
     std::unique_ptr<QPainter> m_painter;
-    QPen m_pen;
-    std::optional<QColor> m_brush;
 };

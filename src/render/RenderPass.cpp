@@ -90,7 +90,7 @@ void RenderPass::renderNode(int index)
 {
     const CreditsNode *node = m_document.nodeAt(index);
     const int level = node->level();
-    m_prefix.alignMode = 0;
+    m_prefix.alignMode = AlignMode::Default;
     QString workingText = node->text();
     if (level == 0)
         m_prefix.smallSection = false;
@@ -148,10 +148,11 @@ void RenderPass::renderEntry(int index, QString workingText)
 void RenderPass::drawPiece(const QString &piece, PieceKind kind)
 {
     const int width = m_canvas.textWidth(piece);
-    const int mode = m_prefix.alignMode;
+    const AlignMode mode = m_prefix.alignMode;
     int x = 0;
-    if (mode == 0 || (mode == 1 && kind == PieceKind::Left) ||
-        (mode == 3 && kind == PieceKind::Right)) {
+    if (mode == AlignMode::Default ||
+        (mode == AlignMode::LeftOnPicture && kind == PieceKind::Left) ||
+        (mode == AlignMode::RightOnPicture && kind == PieceKind::Right)) {
         x = kind == PieceKind::Left ? 0 : kPictureWidth - width;
         textOut(x, m_lineY, piece);
     } else {
@@ -162,32 +163,32 @@ void RenderPass::drawPiece(const QString &piece, PieceKind kind)
     m_prevCentre = x + width / 2;
 }
 
-int RenderPass::drawAlignedText(int prevLeft, int prevRight, int prevCentre, int y, int mode,
+int RenderPass::drawAlignedText(int prevLeft, int prevRight, int prevCentre, int y, AlignMode mode,
                                 const QString &text)
 {
     const int width = m_canvas.textWidth(text);
     int x = 0;
     switch (mode) {
-    case 1:
+    case AlignMode::Default:
+        return prevLeft;
+    case AlignMode::LeftOnPicture:
         x = 0;
         break;
-    case 2:
+    case AlignMode::CentreOnPicture:
         x = kPictureCentre - width / 2;
         break;
-    case 3:
+    case AlignMode::RightOnPicture:
         x = kPictureWidth - width;
         break;
-    case 4:
+    case AlignMode::LeftOnPreviousLine:
         x = prevLeft;
         break;
-    case 5:
+    case AlignMode::RightOnPreviousLine:
         x = prevRight - width;
         break;
-    case 6:
+    case AlignMode::CentreOnPreviousLine:
         x = prevCentre - width / 2;
         break;
-    default:
-        return prevLeft;
     }
     textOut(x, y, text);
     return x;

@@ -34,9 +34,9 @@ public:
     // Every unrecognised script command of the last pass, in the order they were met.
     const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
 
-    // Draws text at y and at the x that mode (1 to 6) chooses relative to the picture or to
-    // the previous line; returns that x. Any other mode draws nothing and returns prevLeft.
-    int drawAlignedText(int prevLeft, int prevRight, int prevCentre, int y, int mode,
+    // Draws text at y and at the x that mode chooses relative to the picture or to the
+    // previous line; returns that x. The default placement draws nothing and returns prevLeft.
+    int drawAlignedText(int prevLeft, int prevRight, int prevCentre, int y, AlignMode mode,
                         const QString &text);
 
 private:

@@ -1,5 +1,7 @@
 #include "render/ScriptPrefix.h"
 
+#include <optional>
+
 namespace {
 
 constexpr QChar kBackslash = QLatin1Char('\\');
@@ -9,16 +11,16 @@ QChar firstChar(const QString &text)
     return text.isEmpty() ? QChar() : text.front();
 }
 
-// The caret commands align to the previous line; returns 0 for an unknown one.
-int caretAlignMode(QChar command)
+// The caret commands align to the previous line; nothing for an unknown one.
+std::optional<AlignMode> caretAlignMode(QChar command)
 {
     if (command == QLatin1Char('<'))
-        return 4;
+        return AlignMode::LeftOnPreviousLine;
     if (command == QLatin1Char('>'))
-        return 5;
+        return AlignMode::RightOnPreviousLine;
     if (command == QLatin1Char('x'))
-        return 6;
-    return 0;
+        return AlignMode::CentreOnPreviousLine;
+    return std::nullopt;
 }
 
 // An unrecognised command as the user typed it; at the end of the text it is only its start.
@@ -36,16 +38,16 @@ void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
         text.remove(0, 1);
         const QChar command = firstChar(text);
         if (command == QLatin1Char('<')) {
-            state.alignMode = 1;
+            state.alignMode = AlignMode::LeftOnPicture;
         } else if (command == QLatin1Char('x')) {
-            state.alignMode = 2;
+            state.alignMode = AlignMode::CentreOnPicture;
         } else if (command == QLatin1Char('>')) {
-            state.alignMode = 3;
+            state.alignMode = AlignMode::RightOnPicture;
         } else if (command == QLatin1Char('^')) {
             text.remove(0, 1);
             const QChar caretCommand = firstChar(text);
-            if (const int mode = caretAlignMode(caretCommand))
-                state.alignMode = mode;
+            if (const std::optional<AlignMode> mode = caretAlignMode(caretCommand))
+                state.alignMode = *mode;
             else
                 reportError(typedCommand(QStringLiteral("\\^"), caretCommand));
         } else if (command == QLatin1Char('k')) {

@@ -4,11 +4,22 @@
 
 #include <functional>
 
+// Where a node's text goes on its line, as its script commands ask.
+enum class AlignMode {
+    // Sections on the left edge of the picture, entries on the right.
+    Default,
+    LeftOnPicture,
+    CentreOnPicture,
+    RightOnPicture,
+    // Aligned to the text drawn last: its left end, its right end or its centre.
+    LeftOnPreviousLine,
+    RightOnPreviousLine,
+    CentreOnPreviousLine,
+};
+
 // What the script commands at the start of a node's text ask for.
 struct ScriptPrefixState {
-    // 0 default placement; 1 left, 2 centre, 3 right on the picture; 4 left, 5 right,
-    // 6 centre on the previous line.
-    int alignMode = 0;
+    AlignMode alignMode = AlignMode::Default;
     // The current section's entries use the small entry font.
     bool smallSection = false;
 };

@@ -118,6 +118,8 @@ private slots:
     void gameThatCannotTakeTheCreditsIsShownNotWritten();
     void cancelWritesNothing();
     void browseFillsTheFolder();
+    void typingNamesKeepsTheGameAsRead_data();
+    void typingNamesKeepsTheGameAsRead();
 };
 
 void GameInstallTest::initTestCase()
@@ -297,6 +299,77 @@ void GameInstallTest::browseFillsTheFolder()
     QCOMPARE(folderShown, QDir::toNativeSeparators(game.dir.path()));
     QCOMPARE(editor.dialogs.folderDialogs,
              QStringList{QStringLiteral("Ordner des Spiels wählen (mit RPG_RT.ldb)")});
+}
+
+void GameInstallTest::typingNamesKeepsTheGameAsRead_data()
+{
+    QTest::addColumn<bool>("retypeFolder");
+
+    QTest::newRow("folder typed again") << true;
+    QTest::newRow("written") << false;
+}
+
+void GameInstallTest::typingNamesKeepsTheGameAsRead()
+{
+    QFETCH(bool, retypeFolder);
+
+    const Game game;
+    const QByteArray damaged = game.database().first(1000);
+    Editor editor;
+    fillThreeBlocks(editor.session);
+    Shown typed;
+    Shown refolded;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        const auto edit = [dialog](const char *name) {
+            return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
+        };
+        const auto shown = [dialog, &edit] {
+            return Shown{edit("gameFolderEdit")->text(), DialogAnswer::text(dialog, "engineLabel"),
+                         DialogAnswer::text(dialog, "eventLabel"),
+                         DialogAnswer::text(dialog, "picturesLabel"),
+                         DialogAnswer::button(dialog, "writeButton")->isEnabled()};
+        };
+        edit("gameFolderEdit")->setText(game.dir.path());
+        // The game changes on the disk while the user types the names.
+        QFile file(game.path(QStringLiteral("RPG_RT.ldb")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(damaged) != damaged.size())
+            qWarning("cannot damage the game database");
+        file.close();
+        edit("eventNameEdit")->clear();
+        QTest::keyClicks(edit("eventNameEdit"), QStringLiteral("Test CE"));
+        QTest::keyClicks(edit("pictureBaseEdit"), QStringLiteral("x"));
+        typed = shown();
+        if (retypeFolder) {
+            QTest::keyClicks(edit("gameFolderEdit"), QStringLiteral("/"));
+            refolded = shown();
+        } else {
+            QTest::mouseClick(DialogAnswer::button(dialog, "writeButton"), Qt::LeftButton);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+
+    install(editor);
+
+    QVERIFY(answer.answered());
+    QCOMPARE(typed.engine, QStringLiteral("RPG Maker 2003 (Version 1.12)"));
+    QCOMPARE(typed.event, QStringLiteral("ersetzt das gemeinsame Ereignis 6 mit diesem Namen"));
+    QCOMPARE(typed.pictures, QStringLiteral("3 Bilder: creditsx01.bmp bis creditsx03.bmp"));
+    QVERIFY(typed.writeEnabled);
+    const QString damage = QStringLiteral("Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt");
+    if (retypeFolder) {
+        QVERIFY2(refolded.engine.startsWith(damage), qPrintable(refolded.engine));
+        QVERIFY(!refolded.writeEnabled);
+        QCOMPARE(editor.dialogs.errors, QStringList());
+    } else {
+        // Read again before writing, the damage is found and nothing is written.
+        QCOMPARE(editor.dialogs.errors.size(), 1);
+        QVERIFY2(editor.dialogs.errors.constFirst().startsWith(damage),
+                 qPrintable(editor.dialogs.errors.constFirst()));
+    }
+    QCOMPARE(game.database(), damaged);
+    QCOMPARE(game.pictures(), QStringList());
+    QCOMPARE(editor.dialogs.messages, QStringList());
 }
 
 QTEST_MAIN(GameInstallTest)

@@ -1,4 +1,4 @@
-#include "cli/FontJson.h"
+#include "fonts/FontJson.h"
 
 #include "fonts/FontSet.h"
 

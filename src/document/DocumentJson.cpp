@@ -1,4 +1,4 @@
-#include "cli/DocumentJson.h"
+#include "document/DocumentJson.h"
 
 #include "document/CreditsDocument.h"
 

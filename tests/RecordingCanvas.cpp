@@ -1,32 +1,26 @@
-#include "render/RecordingCanvas.h"
-
-void RecordingCanvas::setPen(const QColor &color, PenStyle style)
-{
-    m_pen = color;
-    m_penStyle = style;
-}
+#include "RecordingCanvas.h"
 
 void RecordingCanvas::drawRectangle(int x1, int y1, int x2, int y2)
 {
     m_rectangles.append(
-        {QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), m_pen, m_penStyle, m_brush});
+        {QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), penColor(), penStyle(), brush()});
 }
 
 void RecordingCanvas::drawText(int x, int y, const QString &text)
 {
     if (text.isEmpty())
         return;
-    m_texts.append({text, x, y, textWidth(text), textHeight(text), m_font});
+    m_texts.append({text, x, y, textWidth(text), textHeight(text), font()});
 }
 
 int RecordingCanvas::textWidth(const QString &text)
 {
-    return int(text.size()) * charWidth(m_font);
+    return int(text.size()) * charWidth(font());
 }
 
 int RecordingCanvas::textHeight(const QString &)
 {
-    return cellHeight(m_font);
+    return cellHeight(font());
 }
 
 void RecordingCanvas::clearRecords()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Canvas.h"
+#include "render/StatefulCanvas.h"
 
 #include <QList>
 #include <QRect>
@@ -11,7 +11,7 @@
 // only on the font's pixel size: each character is half the em height wide, and the cell is
 // the em height plus a quarter. Layout tests use it to check positions exactly, whatever
 // fonts the machine has.
-class RecordingCanvas : public Canvas {
+class RecordingCanvas : public StatefulCanvas {
 public:
     struct DrawnText {
         QString text;
@@ -34,14 +34,6 @@ public:
         return font.pixelSize() + font.pixelSize() / 4;
     }
 
-    void assignFont(const CreditsFont &font) override { m_font = font; }
-    void setFontSize(int points) override { m_font.setSize(points); }
-    const CreditsFont &font() const override { return m_font; }
-
-    void setPen(const QColor &color, PenStyle style) override;
-    void setBrushColor(const QColor &color) override { m_brush = color; }
-    void setBrushClear() override { m_brush.reset(); }
-
     void drawRectangle(int x1, int y1, int x2, int y2) override;
     void drawText(int x, int y, const QString &text) override;
     int textWidth(const QString &text) override;
@@ -55,10 +47,6 @@ public:
     void clearRecords();
 
 private:
-    CreditsFont m_font;
-    QColor m_pen;
-    PenStyle m_penStyle = PenStyle::Solid;
-    std::optional<QColor> m_brush;
     int m_pictureHeight = 0;
     QList<DrawnText> m_texts;
     QList<DrawnRectangle> m_rectangles;
