@@ -1,7 +1,7 @@
 #include "BenchDocuments.h"
 #include "document/CreditsDocument.h"
 #include "fonts/FontSet.h"
-#include "render/PicturePreview.h"
+#include "render/FramedPicture.h"
 #include "render/RenderPass.h"
 
 #include <QPainter>
@@ -34,7 +34,7 @@ public:
 private:
     const CreditsDocument &m_document;
     const FontSet m_fonts;
-    PicturePreview m_preview;
+    FramedPicture m_preview;
     QImage m_screen{kVisibleRows.size(), QImage::Format_RGB32};
 };
 

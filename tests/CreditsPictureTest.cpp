@@ -5,7 +5,7 @@
 #include "render/CreditsPicture.h"
 #include "PictureOracle.h"
 #include "RenderTestSupport.h"
-#include "render/PicturePreview.h"
+#include "render/FramedPicture.h"
 #include "render/PreparedFonts.h"
 
 #include <QPainter>
@@ -203,7 +203,7 @@ TEST(CreditsPicture, FramedBlockLooksAsTheFrameOnTheWholePicture)
     CreditsDocument document;
     FontSet fonts;
     c.build(document, fonts);
-    PicturePreview preview;
+    FramedPicture preview;
     preview.render(document, fonts);
 
     for (const int block : {1, 2, 25, 26}) {
@@ -229,8 +229,8 @@ TEST(CreditsPicture, PaintsTheRowsInViewFromTheirBlocksOnly)
     CreditsDocument document;
     FontSet fonts;
     addSections(document, 40);
-    PicturePreview preview;
-    RasterLog log(preview.picture());
+    FramedPicture preview;
+    RasterLog log(preview.creditsPicture());
     preview.render(document, fonts);
     preview.frameBlock(2);
 

@@ -76,7 +76,7 @@ void GameInstallCommand::installIntoGame()
         !m_dialogs.confirm(m_window, replacePicturesQuestion(check.existingPictures)))
         return;
 
-    const InstallationResult result =
-        CreditsInstaller::install(installation, m_session.picture().picture().singlePassSource());
+    const InstallationResult result = CreditsInstaller::install(
+        installation, m_session.picture().creditsPicture().singlePassSource());
     m_dialogs.showMessage(m_window, installedReport(result));
 }

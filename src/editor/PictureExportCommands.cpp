@@ -60,7 +60,8 @@ void PictureExportCommands::exportAllBlocks()
     if (!existing.isEmpty() &&
         !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(pictures, existing)))
         return;
-    PictureSetExport::write(m_window, pictures, m_session.picture().picture().singlePassSource());
+    PictureSetExport::write(m_window, pictures,
+                            m_session.picture().creditsPicture().singlePassSource());
     if (m_dialogs.confirm(m_window, exportedQuestion(count, *folder)))
         showCommandList(pictures.pictureNames());
 }
@@ -73,7 +74,7 @@ void PictureExportCommands::showRpgMakerCommands()
 void PictureExportCommands::playCredits()
 {
     const int count = m_session.blockCount();
-    ScrollPreviewWindow window(m_session.picture().picture().blockSource(), count, m_window);
+    ScrollPreviewWindow window(m_session.picture().creditsPicture().blockSource(), count, m_window);
     window.exec();
 }
 

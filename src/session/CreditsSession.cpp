@@ -184,7 +184,7 @@ void CreditsSession::selectSuccessorOfRemoved(const CreditsNode *parent, int fir
         setSelectedNode(nullptr);
 }
 
-PicturePreview &CreditsSession::picture()
+FramedPicture &CreditsSession::picture()
 {
     runDuePass();
     return m_picture;

@@ -3,7 +3,7 @@
 #include "document/CreditsDocument.h"
 #include "document/CreditsPlainText.h"
 #include "fonts/FontSet.h"
-#include "render/PicturePreview.h"
+#include "render/FramedPicture.h"
 #include "session/NodeSelection.h"
 #include "session/TitleCommand.h"
 
@@ -74,7 +74,7 @@ public:
     void setSelectedNode(const CreditsNode *node) override;
 
     // The picture of the credits as they are now.
-    PicturePreview &picture();
+    FramedPicture &picture();
     // Number of blocks the picture's used rows touch.
     int blockCount();
     // The chosen block, from 1; 0 until a block is chosen.
@@ -110,7 +110,7 @@ private:
     // The last step is a run of keystrokes in a title that the next keystroke joins.
     bool m_titleRunOpen = false;
 
-    PicturePreview m_picture;
+    FramedPicture m_picture;
     int m_selectedBlock = 0;
     bool m_passDue = false;
     QTimer m_passTimer;

@@ -1,11 +1,11 @@
 #include "PictureChecks.h"
 
-#include "render/PicturePreview.h"
+#include "render/FramedPicture.h"
 #include "render/RenderPass.h"
 
 #include <QPainter>
 
-QImage shownPicture(PicturePreview &preview)
+QImage shownPicture(FramedPicture &preview)
 {
     QImage picture(RenderPass::kPictureWidth, preview.pictureHeight(), QImage::Format_RGB32);
     QPainter painter(&picture);

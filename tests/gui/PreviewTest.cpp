@@ -193,7 +193,7 @@ void PreviewTest::typingRedrawsOnlyTheChangedBlocksInView()
     QWidget *view = editor.control<QScrollArea>("previewScrollArea")->viewport();
     view->grab();
     QList<int> drawn;
-    editor.session.picture().picture().setRasterObserver(
+    editor.session.picture().creditsPicture().setRasterObserver(
         [&drawn](int block, const QImage &) { drawn << block; });
 
     if (edit == QLatin1String("title1Edit")) {

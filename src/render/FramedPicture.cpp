@@ -1,4 +1,4 @@
-#include "render/PicturePreview.h"
+#include "render/FramedPicture.h"
 
 #include "render/QImageCanvas.h"
 
@@ -17,24 +17,24 @@ int blockTop(int block)
 
 } // namespace
 
-PicturePreview::PicturePreview(std::shared_ptr<PreparedFonts> fonts) : m_picture(std::move(fonts))
+FramedPicture::FramedPicture(std::shared_ptr<PreparedFonts> fonts) : m_picture(std::move(fonts))
 {
 }
 
-int PicturePreview::render(const CreditsDocument &document, const FontSet &fonts)
+int FramedPicture::render(const CreditsDocument &document, const FontSet &fonts)
 {
     m_framedBlock = 0;
     m_framedImage = QImage();
     return m_picture.render(document, fonts);
 }
 
-void PicturePreview::frameBlock(int block)
+void FramedPicture::frameBlock(int block)
 {
     m_framedBlock = block;
     m_framedImage = QImage();
 }
 
-QImage PicturePreview::shownBlock(int block)
+QImage FramedPicture::shownBlock(int block)
 {
     if (block != m_framedBlock || block < 1)
         return m_picture.block(block);
@@ -51,7 +51,7 @@ QImage PicturePreview::shownBlock(int block)
     return m_framedImage;
 }
 
-void PicturePreview::paint(QPainter &painter, const QRect &area)
+void FramedPicture::paint(QPainter &painter, const QRect &area)
 {
     painter.fillRect(area, Qt::black);
     const int first = std::max(1, area.top() / kBlockHeight + 1);

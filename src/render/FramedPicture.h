@@ -11,16 +11,16 @@ class QRect;
 // by block for the rows in view, with the chosen block framed by a dashed white line until the
 // next pass. It knows no widget, so the benchmark measures exactly what a keystroke costs the
 // editor.
-class PicturePreview {
+class FramedPicture {
 public:
-    explicit PicturePreview(std::shared_ptr<PreparedFonts> fonts = nullptr);
+    explicit FramedPicture(std::shared_ptr<PreparedFonts> fonts = nullptr);
 
     // One render pass; the frame goes with the old picture. Returns the used height.
     int render(const CreditsDocument &document, const FontSet &fonts);
     const QList<ScriptError> &scriptErrors() const { return m_picture.scriptErrors(); }
     int usedHeight() const { return m_picture.usedHeight(); }
     int pictureHeight() const { return m_picture.layout().pictureHeight(); }
-    CreditsPicture &picture() { return m_picture; }
+    CreditsPicture &creditsPicture() { return m_picture; }
 
     // Frames block number block (from 1) with the dashed white line, as drawn on the picture.
     void frameBlock(int block);
