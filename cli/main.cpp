@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "core/Errors.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Version.h"
 
 #include <QFile>
@@ -32,6 +33,10 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepOnlySevereMessages);
     QGuiApplication app(argc, argv);
+    // The same settings as the editor's, so that the language chosen there counts here too.
+    QGuiApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
+    QGuiApplication::setApplicationName(QStringLiteral("Abspannwerk"));
+    InterfaceLanguages::install(app, InterfaceLanguages::current());
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
     try {
@@ -47,7 +52,8 @@ int main(int argc, char **argv)
         runCommand(invocation, out);
         return 0;
     } catch (const UsageError &error) {
-        printError(QStringLiteral("abspannwerk-cli: %1\nHilfe: abspannwerk-cli --help")
+        printError(QCoreApplication::translate("abspannwerk-cli",
+                                               "abspannwerk-cli: %1\nHilfe: abspannwerk-cli --help")
                        .arg(userMessage(error.message())));
         return 2;
     } catch (const AbspannwerkError &error) {

@@ -23,9 +23,17 @@ struct CliRun {
     QString err;
 };
 
-CliRun runCli(const QStringList &arguments)
+// Runs the tool as on a system whose language is locale ("de_DE.UTF-8" by default, so that the
+// messages are the German source texts), with settings of its own.
+CliRun runCli(const QStringList &arguments, const QString &locale = QStringLiteral("de_DE.UTF-8"))
 {
+    static const QTemporaryDir settings;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANGUAGE"));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ABSPANNWERK_CLI), arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -109,6 +117,26 @@ TEST(CliTest, ExitCodesAndMessages)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.stderrStart))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(CliTest, SpeaksTheSystemsLanguage)
+{
+    struct Case {
+        const char *locale;
+        const char *hint;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "Hilfe: abspannwerk-cli --help\n"},
+        {"C", "Hilfe: abspannwerk-cli --help\n"},
+        {"en_GB.UTF-8", "Help: abspannwerk-cli --help\n"},
+        {"fr_FR.UTF-8", "Help: abspannwerk-cli --help\n"},
+    };
+    for (const Case &c : cases) {
+        const CliRun run = runCli({}, QString::fromLatin1(c.locale));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.hint))) << c.locale << ": "
+                                                                   << run.err.toStdString();
     }
 }
 

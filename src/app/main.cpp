@@ -2,23 +2,18 @@
 #include "editor/QtUserDialogs.h"
 #include "session/CreditsSession.h"
 
+#include "core/InterfaceLanguage.h"
+
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    // Where the settings go: the recently opened files and the last game folder.
+    // Where the settings go: the recently opened files, the last game folder, the language.
     QApplication::setOrganizationName(QStringLiteral("Abspannwerk"));
     QApplication::setApplicationName(QStringLiteral("Abspannwerk"));
 
-    // Qt's own dialogs and standard buttons speak German like the rest of the program.
-    QTranslator qtTranslation;
-    if (qtTranslation.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslation);
+    InterfaceLanguages::install(application, InterfaceLanguages::current());
 
     QtUserDialogs dialogs;
     CreditsSession session;

@@ -11,14 +11,13 @@
 namespace {
 
 constexpr QSize kClientSize(615, 474);
-const QString kGuide = QStringLiteral(":/help/hilfe.html");
 
 } // namespace
 
 HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), m_guideView(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Hilfe"));
+    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Hilfe"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -43,7 +42,8 @@ void HelpWindow::loadGuideOnce()
 {
     if (!m_guidePending)
         return;
-    QFile guide(kGuide);
+    // Each language has its guide; the translation names the file.
+    QFile guide(QStringLiteral(":/help/") + tr("hilfe.html", "file name of the guide"));
     if (!guide.open(QIODevice::ReadOnly))
         return;
     m_guideView->setHtml(QString::fromUtf8(guide.readAll()));

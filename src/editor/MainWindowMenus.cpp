@@ -10,6 +10,7 @@
 #include "editor/PictureExportCommands.h"
 #include "editor/PreviewScrollArea.h"
 #include "editor/PreviewWidget.h"
+#include "editor/LanguageMenu.h"
 #include "editor/RecentFilesMenu.h"
 #include "editor/UserDialogs.h"
 #include "session/CreditsSession.h"
@@ -154,6 +155,7 @@ void MainWindow::createMenuBar()
              m_actions.remove});
     addMenu("creditsMenu", QStringLiteral("&Abspann"),
             {m_actions.rpgMakerCommands, m_actions.playCredits});
+    m_menuBar->addMenu(new LanguageMenu(m_dialogs, this));
     addMenu("helpMenu", QStringLiteral("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
 }
 

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTranslator>
+
+#include <optional>
 
 namespace {
 
@@ -45,6 +48,40 @@ const QStringList kOutline = {
     QStringLiteral("3. Ins Spiel schreiben"),
 };
 
+// The same outline in the English guide.
+const QStringList kEnglishOutline = {
+    QStringLiteral("I. The basics of the credits picture"),
+    QStringLiteral("1. The titles"),
+    QStringLiteral("2. Sections & entries"),
+    QStringLiteral("3. Loading & saving"),
+    QStringLiteral("4. Exporting pictures"),
+    QStringLiteral("II. Fonts in the credits picture"),
+    QStringLiteral("1. Changing the fonts"),
+    QStringLiteral("2. Loading & saving"),
+    QStringLiteral("III. Scripting the credits picture for special effects"),
+    QStringLiteral("1. Your own text alignment"),
+    QStringLiteral("2. A section in small letters"),
+    QStringLiteral("3. The script commands at a glance"),
+    QStringLiteral("IIII. Putting the credits into RPG Maker"),
+    QStringLiteral("1. Importing"),
+    QStringLiteral("2. Code"),
+    QStringLiteral("3. Writing into the game"),
+};
+
+// The English translation, installed for the lifetime of the object.
+class EnglishInterface {
+public:
+    EnglishInterface()
+    {
+        QVERIFY(m_translator.load(QStringLiteral(":/i18n/abspannwerk_en.qm")));
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~EnglishInterface() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+
 } // namespace
 
 class HelpWindowTest : public QObject {
@@ -53,6 +90,7 @@ class HelpWindowTest : public QObject {
 private slots:
     void frame();
     void loadsTheGuideOnceAtTheFirstOpening();
+    void guideFollowsItsOutline_data();
     void guideFollowsItsOutline();
     void guideLook_data();
     void guideLook();
@@ -100,21 +138,43 @@ void HelpWindowTest::loadsTheGuideOnceAtTheFirstOpening()
     QVERIFY(view->toPlainText().startsWith(QStringLiteral("Rollbild 2000 Hilfe")));
 }
 
+void HelpWindowTest::guideFollowsItsOutline_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QStringList>("outline");
+
+    QTest::newRow("German") << false << "Rollbild 2000 Hilfe" << "Inhalt" << kOutline;
+    QTest::newRow("English") << true << "Rollbild 2000 Help" << "Contents" << kEnglishOutline;
+}
+
 void HelpWindowTest::guideFollowsItsOutline()
 {
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    QFETCH(QString, contents);
+    QFETCH(QStringList, outline);
+
+    std::optional<EnglishInterface> language;
+    if (english)
+        language.emplace();
     HelpWindow window;
     showModally(window);
     const QString text = window.guideView()->toPlainText();
 
-    const QString contents = QStringLiteral("Inhalt");
-    qsizetype at = text.indexOf(kOutline.constLast(), text.indexOf(contents));
+    QVERIFY(text.startsWith(title));
+    qsizetype at = text.indexOf(outline.constLast(), text.indexOf(contents));
     QVERIFY2(at > 0, "the table of contents lists every title");
-    for (const QString &title : kOutline) {
-        at = text.indexOf(title, at + 1);
-        QVERIFY2(at > 0, qPrintable(title));
+    for (const QString &heading : outline) {
+        at = text.indexOf(heading, at + 1);
+        QVERIFY2(at > 0, qPrintable(heading));
     }
     for (const char *command : {"\\<", "\\x", "\\>", "\\^<", "\\^x", "\\^>", "\\k"})
         QVERIFY2(text.contains(QLatin1StringView(command)), command);
+    // The picture commands' table, row by row.
+    for (const char *row : {"Show Picture\t1\tBlock 1\t(160, 440)", "Move Picture\t1\t\t(160, 40)"})
+        QVERIFY2(text.contains(QLatin1StringView(row)), row);
 }
 
 void HelpWindowTest::guideLook_data()

@@ -2,6 +2,7 @@
 // opened files and files dropped on the windows.
 
 #include "EditorHarness.h"
+#include "core/InterfaceLanguage.h"
 #include "document/CreditsFile.h"
 #include "editor/FontSettingsWindow.h"
 #include "fonts/FontFile.h"
@@ -65,6 +66,8 @@ private slots:
     void windowTitle();
     void saveWritesIntoTheCurrentFile();
     void aboutNamesVersionAndLicence();
+    void languageIsChosenForTheNextStart_data();
+    void languageIsChosenForTheNextStart();
     void recentFilesAreKeptNewestFirst();
     void missingRecentFileIsDropped();
     void recentFileOpensAfterTheQuestion();
@@ -282,6 +285,36 @@ void MenuTest::aboutNamesVersionAndLicence()
     QCOMPARE(editor.dialogs.messages.size(), 1);
     QVERIFY(editor.dialogs.messages.constFirst().startsWith(u"Abspannwerk 0."_s));
     QVERIFY(editor.dialogs.messages.constFirst().contains(u"GPL-3.0-or-later"_s));
+}
+
+void MenuTest::languageIsChosenForTheNextStart_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<std::optional<InterfaceLanguage>>("chosen");
+
+    QTest::newRow("English") << "englishAction"_ba << std::optional(InterfaceLanguage::English);
+    QTest::newRow("German") << "germanAction"_ba << std::optional(InterfaceLanguage::German);
+    QTest::newRow("the system's") << "systemLanguageAction"_ba
+                                  << std::optional<InterfaceLanguage>();
+}
+
+void MenuTest::languageIsChosenForTheNextStart()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(std::optional<InterfaceLanguage>, chosen);
+
+    // Another choice first, so that every row changes it.
+    InterfaceLanguages::choose(chosen ? std::nullopt : std::optional(InterfaceLanguage::English));
+    {
+        Editor editor;
+        editor.trigger(action.constData());
+        QCOMPARE(editor.dialogs.messages,
+                 QStringList{u"Die Sprache wechselt beim nächsten Start.\n"
+                             "The language changes at the next start."_s});
+        QCOMPARE(InterfaceLanguages::chosen(), chosen);
+    }
+    Editor next;
+    QVERIFY(next.mainWindow.findChild<QAction *>(QLatin1StringView(action))->isChecked());
 }
 
 void MenuTest::recentFilesAreKeptNewestFirst()
