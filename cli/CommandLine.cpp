@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -52,8 +53,9 @@ int parseBlock(const QString &value)
     bool ok = false;
     const int block = value.toInt(&ok);
     if (!ok || block < 1)
-        throw UsageError(
-            QStringLiteral("--block erwartet eine Blocknummer ab 1, nicht \"%1\"").arg(value));
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine", "--block erwartet eine Blocknummer ab 1, nicht \"%1\"")
+                             .arg(value));
     return block;
 }
 
@@ -85,19 +87,24 @@ void checkRules(const Invocation &invocation, const QHash<Option, QString> &give
 {
     const auto rules = commandRules().constFind(invocation.command);
     if (rules == commandRules().cend())
-        throw UsageError(QStringLiteral("Unbekannter Befehl \"%1\"").arg(invocation.command));
+        throw UsageError(QCoreApplication::translate("CommandLine", "Unbekannter Befehl \"%1\"")
+                             .arg(invocation.command));
     if (invocation.input.isEmpty())
-        throw UsageError(QStringLiteral("%1: Eingabedatei fehlt").arg(invocation.command));
+        throw UsageError(QCoreApplication::translate("CommandLine", "%1: Eingabedatei fehlt")
+                             .arg(invocation.command));
     for (auto option = given.cbegin(); option != given.cend(); ++option) {
         if (!rules->allowed.contains(option.key()))
-            throw UsageError(QStringLiteral("%1 kennt die Option %2 nicht")
-                                 .arg(invocation.command, option.value()));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "%1 kennt die Option %2 nicht")
+                    .arg(invocation.command, option.value()));
     }
     if (rules->needsOutput && invocation.output.isEmpty())
-        throw UsageError(QStringLiteral("%1: Ausgabe mit -o fehlt").arg(invocation.command));
+        throw UsageError(QCoreApplication::translate("CommandLine", "%1: Ausgabe mit -o fehlt")
+                             .arg(invocation.command));
     if (rules->needsGame && invocation.gameFolder.isEmpty())
         throw UsageError(
-            QStringLiteral("%1: Spielordner mit --game fehlt").arg(invocation.command));
+            QCoreApplication::translate("CommandLine", "%1: Spielordner mit --game fehlt")
+                .arg(invocation.command));
 }
 
 } // namespace
@@ -129,18 +136,22 @@ Invocation parseCommandLine(const QStringList &arguments)
         } else if (i + 1 < arguments.size()) {
             value = arguments.at(++i);
         } else {
-            throw UsageError(QStringLiteral("Option %1 erwartet einen Wert").arg(argument));
+            throw UsageError(
+                QCoreApplication::translate("CommandLine", "Option %1 erwartet einen Wert")
+                    .arg(argument));
         }
         const std::optional<Option> option = optionNamed(argument);
         if (!option)
-            throw UsageError(QStringLiteral("Unbekannte Option \"%1\"").arg(argument));
+            throw UsageError(QCoreApplication::translate("CommandLine", "Unbekannte Option \"%1\"")
+                                 .arg(argument));
         setOption(invocation, *option, value);
         given.insert(*option, argument);
     }
     if (positional.isEmpty())
-        throw UsageError(QStringLiteral("Kein Befehl angegeben"));
+        throw UsageError(QCoreApplication::translate("CommandLine", "Kein Befehl angegeben"));
     if (positional.size() > 2)
-        throw UsageError(QStringLiteral("Zu viele Dateinamen: \"%1\"").arg(positional.at(2)));
+        throw UsageError(QCoreApplication::translate("CommandLine", "Zu viele Dateinamen: \"%1\"")
+                             .arg(positional.at(2)));
     invocation.command = positional.at(0);
     invocation.input = positional.value(1);
     checkRules(invocation, given);
@@ -149,7 +160,8 @@ Invocation parseCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]\n"
         "\n"
         "Liest und schreibt Credits-Dateien (.rba) und Schriften-Dateien (.rbs) und erzeugt die\n"

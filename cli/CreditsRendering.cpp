@@ -5,6 +5,6 @@ RenderedCredits renderCredits(const CreditsDocument &document, const FontSet &fo
     RenderedCredits rendered;
     rendered.picture.render(document, fonts);
     for (qsizetype error = 0; error < rendered.picture.scriptErrors().size(); ++error)
-        rendered.messages.append(kScriptErrorMessage);
+        rendered.messages.append(scriptErrorMessage());
     return rendered;
 }

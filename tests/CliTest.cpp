@@ -135,8 +135,8 @@ TEST(CliTest, SpeaksTheSystemsLanguage)
     for (const Case &c : cases) {
         const CliRun run = runCli({}, QString::fromLatin1(c.locale));
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.hint))) << c.locale << ": "
-                                                                   << run.err.toStdString();
+        EXPECT_TRUE(run.err.endsWith(QString::fromLatin1(c.hint)))
+            << c.locale << ": " << run.err.toStdString();
     }
 }
 

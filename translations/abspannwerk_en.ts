@@ -1,6 +1,756 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>ChunkScanner</name>
+    <message>
+        <source>bei Byte %1 enden die Daten zu früh</source>
+        <translation>the data end too early at byte %1</translation>
+    </message>
+    <message>
+        <source>die Zahl bei Byte %1 ist unvollständig oder zu groß</source>
+        <translation>the number at byte %1 is incomplete or too large</translation>
+    </message>
+    <message>
+        <source>bei Byte %1 fehlen Daten: %2 Bytes angekündigt, nur %3 vorhanden</source>
+        <translation>data missing at byte %1: %2 bytes announced, only %3 present</translation>
+    </message>
+    <message>
+        <source>nach %1 folgen ab Byte %2 noch %3 Bytes</source>
+        <translation>after %1, %3 more bytes follow from byte %2</translation>
+    </message>
+    <message>
+        <source>der Block %1 bei Byte %2 ist %3 Bytes lang, es bleiben aber nur %4</source>
+        <translation>the chunk %1 at byte %2 is %3 bytes long, but only %4 remain</translation>
+    </message>
+    <message>
+        <source>bei Byte %1 steht ein Block mit der Kennung 0</source>
+        <translation>at byte %1 stands a chunk with the id 0</translation>
+    </message>
+    <message>
+        <source>die Felder ab Byte %1 enden nicht mit einer 0</source>
+        <translation>the fields from byte %1 do not end with a 0</translation>
+    </message>
+    <message>
+        <source>die Liste bei Byte %1 kündigt %2 Einträge an, enthält aber nur %3</source>
+        <translation>the list at byte %1 announces %2 entries but holds only %3</translation>
+    </message>
+    <message>
+        <source>den %1 Einträgen der Liste bei Byte %2</source>
+        <translation>the %1 entries of the list at byte %2</translation>
+    </message>
+    <message>
+        <source>der Zahl im Feld %1 bei Byte %2</source>
+        <translation>the number in field %1 at byte %2</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--block erwartet eine Blocknummer ab 1, nicht "%1"</source>
+        <translation>--block expects a block number from 1, not "%1"</translation>
+    </message>
+    <message>
+        <source>Unbekannter Befehl "%1"</source>
+        <translation>Unknown command "%1"</translation>
+    </message>
+    <message>
+        <source>%1: Eingabedatei fehlt</source>
+        <translation>%1: input file missing</translation>
+    </message>
+    <message>
+        <source>%1 kennt die Option %2 nicht</source>
+        <translation>%1 does not know the option %2</translation>
+    </message>
+    <message>
+        <source>%1: Ausgabe mit -o fehlt</source>
+        <translation>%1: output with -o missing</translation>
+    </message>
+    <message>
+        <source>%1: Spielordner mit --game fehlt</source>
+        <translation>%1: game folder with --game missing</translation>
+    </message>
+    <message>
+        <source>Option %1 erwartet einen Wert</source>
+        <translation>Option %1 expects a value</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option "%1"</source>
+        <translation>Unknown option "%1"</translation>
+    </message>
+    <message>
+        <source>Kein Befehl angegeben</source>
+        <translation>No command given</translation>
+    </message>
+    <message>
+        <source>Zu viele Dateinamen: "%1"</source>
+        <translation>Too many file names: "%1"</translation>
+    </message>
+    <message>
+        <source>Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]
+
+Liest und schreibt Credits-Dateien (.rba) und Schriften-Dateien (.rbs) und erzeugt die
+Bilder des Abspanns ohne Fenster.
+
+Befehle:
+  dump CREDITS.rba             Gibt Titel, Abschnitte und Einträge als JSON aus.
+  build DOK.json -o CREDITS.rba
+                               Schreibt eine Credits-Datei aus JSON (Umkehrung von dump).
+  fonts SCHRIFTEN.rbs          Gibt die vier Schriften nach dem Laden als JSON aus.
+  layout CREDITS.rba [--fonts SCHRIFTEN.rbs]
+                               Gibt die Schriften, jedes gezeichnete Textstück mit
+                               Lage, Größe und Schrift, die benutzte Höhe und die
+                               Script-Fehler mit Knoten und Befehl als JSON aus.
+  render CREDITS.rba [--fonts SCHRIFTEN.rbs] -o BILD.png
+                               Zeichnet das ganze Bild, 300 Pixel breit, bis zum Ende
+                               des letzten benutzten 400er-Blocks, als 8-Bit-PNG mit
+                               Farbpalette (Eintrag 0 schwarz).
+  export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] -o ZIEL
+                               Mit --block: schreibt Block N als 8-Bit-Bitmap ZIEL.
+                               Ohne: schreibt jeden benutzten Block in den Ordner ZIEL
+                               (name01.bmp, name02.bmp, ...) und nennt jede Datei.
+  commands CREDITS.rba [--fonts SCHRIFTEN.rbs] [--base NAME]
+                               Gibt die RPG-Maker-Befehle aus, die die Blöcke
+                               NAME01, NAME02, ... über den Bildschirm scrollen
+                               (NAME: ohne --base der Name der Credits-Datei).
+  install CREDITS.rba --game ORDNER [--fonts SCHRIFTEN.rbs] [--base NAME]
+          [--event EREIGNIS]
+                               Schreibt den Abspann in ein Spiel von RPG Maker
+                               2000/2003: die Blöcke als NAME01.bmp, NAME02.bmp, ...
+                               nach ORDNER/Picture und in ORDNER/RPG_RT.ldb ein
+                               gemeinsames Ereignis EREIGNIS (ohne --event
+                               "Abspann"), das sie scrollt; im Spiel mit
+                               "Call Event" aufrufen. Ein Ereignis gleichen Namens
+                               wird ersetzt. Die alte Datenbank wird vorher als
+                               RPG_RT.ldb.bak (.bak2, ...) gesichert. Eine Datenbank,
+                               die sich nicht vollständig lesen lässt, wird abgelehnt,
+                               ohne dass etwas geschrieben wird. Gibt Version,
+                               Ereignis, Bilder und Sicherung als JSON aus.
+  events ORDNER                Gibt die Version von RPG Maker und die gemeinsamen
+                               Ereignisse des Spiels in ORDNER als JSON aus.
+
+Optionen:
+  -o, --output PFAD            Ausgabedatei, bei export ohne --block ein Ordner
+  --fonts DATEI                Schriften aus dieser Datei statt der Standardschriften
+  --block N                    Nummer des Blocks, ab 1 (Zeilen (N-1)*400 bis N*400-1)
+  --base NAME                  Name der Bilder in der Befehlsliste und im Spiel
+  --game ORDNER                Ordner des Spiels, in dem RPG_RT.ldb liegt
+  --event NAME                 Name des gemeinsamen Ereignisses (Standard: Abspann)
+  -h, --help                   Zeigt diese Hilfe
+  --version                    Zeigt die Version
+
+Rückgabewert: 0 bei Erfolg, 1 bei einem Datei- oder Inhaltsfehler, 2 bei falschem
+Aufruf. Fehler stehen auf der Standardfehlerausgabe.
+</source>
+        <translation>Usage: abspannwerk-cli COMMAND FILE [OPTIONS]
+
+Reads and writes credits files (.rba) and font files (.rbs) and makes the pictures of
+the credits without a window.
+
+Commands:
+  dump CREDITS.rba             Prints titles, sections and entries as JSON.
+  build DOC.json -o CREDITS.rba
+                               Writes a credits file from JSON (the reverse of dump).
+  fonts FONTS.rbs              Prints the four fonts after loading as JSON.
+  layout CREDITS.rba [--fonts FONTS.rbs]
+                               Prints the fonts, every piece of text drawn with its
+                               place, size and font, the height used and the script
+                               errors with node and command as JSON.
+  render CREDITS.rba [--fonts FONTS.rbs] -o PICTURE.png
+                               Draws the whole picture, 300 pixels wide, to the end
+                               of the last 400-row block used, as an 8-bit PNG with
+                               a palette (entry 0 black).
+  export CREDITS.rba [--fonts FONTS.rbs] [--block N] -o TARGET
+                               With --block: writes block N as the 8-bit bitmap TARGET.
+                               Without: writes every block used into the folder TARGET
+                               (name01.bmp, name02.bmp, ...) and names each file.
+  commands CREDITS.rba [--fonts FONTS.rbs] [--base NAME]
+                               Prints the RPG Maker commands that scroll the blocks
+                               NAME01, NAME02, ... across the screen
+                               (NAME: without --base the name of the credits file).
+  install CREDITS.rba --game FOLDER [--fonts FONTS.rbs] [--base NAME]
+          [--event EVENT]
+                               Writes the credits into an RPG Maker 2000/2003 game:
+                               the blocks as NAME01.bmp, NAME02.bmp, ... into
+                               FOLDER/Picture and, into FOLDER/RPG_RT.ldb, a common
+                               event EVENT (without --event "Abspann") that scrolls
+                               them; start it in the game with "Call Event". An
+                               event of the same name is replaced. The old database
+                               is first kept as RPG_RT.ldb.bak (.bak2, ...). A
+                               database that cannot be read completely is refused
+                               without writing anything. Prints version, event,
+                               pictures and backup as JSON.
+  events FOLDER                Prints the RPG Maker version and the common events of
+                               the game in FOLDER as JSON.
+
+Options:
+  -o, --output PATH            Output file; for export without --block a folder
+  --fonts FILE                 Fonts from this file instead of the standard fonts
+  --block N                    Number of the block, from 1 (rows (N-1)*400 to N*400-1)
+  --base NAME                  Name of the pictures in the command list and the game
+  --game FOLDER                The game's folder, the one holding RPG_RT.ldb
+  --event NAME                 Name of the common event (default: Abspann)
+  -h, --help                   Shows this help
+  --version                    Shows the version
+
+Exit status: 0 on success, 1 on an error in a file or its content, 2 on a wrong
+call. Errors go to standard error.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommandListWindow</name>
+    <message>
+        <source>das Picture „%1“</source>
+        <translation>the picture “%1”</translation>
+    </message>
+    <message>
+        <source>die %1 Pictures „%2“ bis „%3“</source>
+        <translation>the %1 pictures “%2” to “%3”</translation>
+    </message>
+    <message>
+        <source>RPG-Maker 2000 - Rollbild - Befehle</source>
+        <translation>RPG-Maker 2000 - Rollbild - Commands</translation>
+    </message>
+    <message>
+        <source>Diese Befehle eines Ereignisses lassen %1 über den Bildschirm laufen:</source>
+        <translation>These commands of an event make %1 run across the screen:</translation>
+    </message>
+    <message>
+        <source>Wichtig im RPG Maker:&lt;ul&gt;&lt;li&gt;Bei „Show Picture“ die transparente Farbe einschalten: Farbe 0 der Palette, der schwarze Hintergrund, wird durchsichtig.&lt;/li&gt;&lt;li&gt;„Mit der Karte scrollen“ ausschalten, sonst wandern die Pictures mit der Karte.&lt;/li&gt;&lt;li&gt;Während des Abspanns keine Nachrichten anzeigen: Eine Nachricht hält das Ereignis an, bis eine Taste gedrückt wird, und zwischen den Pictures entsteht eine Lücke.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>Important in RPG Maker:&lt;ul&gt;&lt;li&gt;Switch on the transparent colour in “Show Picture”: colour 0 of the palette, the black background, becomes see-through.&lt;/li&gt;&lt;li&gt;Switch off “Scroll with the map”, otherwise the pictures move with the map.&lt;/li&gt;&lt;li&gt;Show no messages while the credits run: a message stops the event until a key is pressed, and a gap opens between the pictures.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsFileCommands</name>
+    <message>
+        <source>Credits speichern</source>
+        <translation>Save credits</translation>
+    </message>
+    <message>
+        <source>Quendels Credits (RBA) (*.rba)</source>
+        <translation>Quendel's credits (RBA) (*.rba)</translation>
+    </message>
+    <message>
+        <source>Credits öffnen</source>
+        <translation>Open credits</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien genommen.</source>
+        <translation>The file “%1” no longer exists. It is taken off the list of recently opened files.</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsInstaller</name>
+    <message>
+        <source>Der Name des Ereignisses ist leer</source>
+        <translation>The name of the event is empty</translation>
+    </message>
+    <message>
+        <source>Der Abspann hat keine Blöcke, es gibt nichts zu schreiben</source>
+        <translation>The credits have no blocks; there is nothing to write</translation>
+    </message>
+    <message>
+        <source>Der Name des Ereignisses</source>
+        <translation>The name of the event</translation>
+    </message>
+    <message>
+        <source>„%1“ ist schreibgeschützt; es wurde nichts geschrieben</source>
+        <translation>“%1” is read-only; nothing was written</translation>
+    </message>
+    <message>
+        <source>Block %1 ist %2 x %3 Pixel groß statt %4 x %5</source>
+        <translation>Block %1 is %2 x %3 pixels instead of %4 x %5</translation>
+    </message>
+    <message>
+        <source>Die Sicherungskopie „%1“ lässt sich nicht schreiben: %2. Die Spieldatenbank ist unverändert</source>
+        <translation>The backup copy “%1” cannot be written: %2. The game database is unchanged</translation>
+    </message>
+    <message>
+        <source>Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in „%4“</source>
+        <translation>The game database “%1” cannot be written: %2. It is unchanged; the pictures are already in %3/, the backup copy in “%4”</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsListEditing</name>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Neuer Abschnitt</source>
+        <translation>New section</translation>
+    </message>
+    <message>
+        <source>Abschnitt muss markiert sein!</source>
+        <translation>A section must be selected!</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keinen Text!</source>
+        <translation>The clipboard holds no text!</translation>
+    </message>
+    <message>
+        <source>Abschnitt oder Eintrag muss markiert sein!</source>
+        <translation>A section or entry must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsTreeModel</name>
+    <message>
+        <source>Unbekannter Befehl: </source>
+        <translation>Unknown command: </translation>
+    </message>
+    <message>
+        <source>Unbekannte Befehle: </source>
+        <translation>Unknown commands: </translation>
+    </message>
+</context>
+<context>
+    <name>DocumentJson</name>
+    <message>
+        <source>Fehler im JSON bei Zeichen %1</source>
+        <translation>Error in the JSON at character %1</translation>
+    </message>
+    <message>
+        <source>Das JSON muss ein Objekt mit "Titel1", "Titel2" und "nodes" sein</source>
+        <translation>The JSON must be an object with "Titel1", "Titel2" and "nodes"</translation>
+    </message>
+    <message>
+        <source>"%1" muss ein Text sein</source>
+        <translation>"%1" must be a text</translation>
+    </message>
+    <message>
+        <source>"nodes" muss eine Liste sein</source>
+        <translation>"nodes" must be a list</translation>
+    </message>
+    <message>
+        <source>Knoten %1: "text" muss ein Text sein</source>
+        <translation>Node %1: "text" must be a text</translation>
+    </message>
+    <message>
+        <source>Knoten %1: Eintrag vor dem ersten Abschnitt</source>
+        <translation>Node %1: entry before the first section</translation>
+    </message>
+    <message>
+        <source>Knoten %1: "level" muss 0 oder 1 sein</source>
+        <translation>Node %1: "level" must be 0 or 1</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Das Zeichen U+%1 im Text "%2" kann nicht in der Datei gespeichert werden</source>
+        <translation>The character U+%1 in the text "%2" cannot be stored in the file</translation>
+    </message>
+</context>
+<context>
+    <name>EventCommand</name>
+    <message>
+        <source>die Befehlsliste ab Byte %1 endet nicht mit vier Nullbytes</source>
+        <translation>the command list from byte %1 does not end with four zero bytes</translation>
+    </message>
+    <message>
+        <source>dem Ende der Befehlsliste ab Byte %1</source>
+        <translation>the end of the command list from byte %1</translation>
+    </message>
+</context>
+<context>
+    <name>EventCommandEncoder</name>
+    <message>
+        <source>Der Bildname</source>
+        <translation>The picture name</translation>
+    </message>
+</context>
+<context>
+    <name>FileCreateError</name>
+    <message>
+        <source>Datei "%1" kann nicht erstellt werden. %2</source>
+        <translation>The file "%1" cannot be created. %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Datei "%1" kann nicht gespeichert werden. %2</source>
+        <translation>The file "%1" cannot be saved. %2</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ungültiger Dateiname</source>
+        <translation>Invalid file name</translation>
+    </message>
+    <message>
+        <source>Zu viele geöffnete Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Dateizugriff verweigert</source>
+        <translation>File access denied</translation>
+    </message>
+    <message>
+        <source>Versuch hinter dem Dateiende zu lesen</source>
+        <translation>Attempt to read past the end of the file</translation>
+    </message>
+    <message>
+        <source>Zu wenig Speicherplatz</source>
+        <translation>Not enough disk space</translation>
+    </message>
+    <message>
+        <source>Ungültige numerische Eingabe</source>
+        <translation>Invalid numeric input</translation>
+    </message>
+    <message>
+        <source>E/A-Fehler %1</source>
+        <translation>I/O error %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>Das System kann den angegebenen Pfad nicht finden</source>
+        <translation>The system cannot find the path specified</translation>
+    </message>
+    <message>
+        <source>Die Syntax für den Dateinamen, Verzeichnisnamen oder die Datenträgerbezeichnung ist falsch</source>
+        <translation>The file name, directory name or volume label syntax is incorrect</translation>
+    </message>
+    <message>
+        <source>Das System kann die Datei nicht öffnen</source>
+        <translation>The system cannot open the file</translation>
+    </message>
+    <message>
+        <source>Zugriff verweigert</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden</source>
+        <translation>There is not enough space on the disk</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1 (%2)</source>
+        <translation>System error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileNameEdit</name>
+    <message>
+        <source>Dateinamen wählen</source>
+        <translation>Choose file name</translation>
+    </message>
+</context>
+<context>
+    <name>FontChoiceDialog</name>
+    <message>
+        <source>Standard</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Fett</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Fett Kursiv</source>
+        <translation>Bold Italic</translation>
+    </message>
+    <message>
+        <source>&amp;Durchgestrichen</source>
+        <translation>Stri&amp;keout</translation>
+    </message>
+    <message>
+        <source>&amp;Unterstrichen</source>
+        <translation>&amp;Underline</translation>
+    </message>
+    <message>
+        <source>&amp;Farbe...</source>
+        <translation>&amp;Colour...</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz</source>
+        <translation>AaBbYyZz</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Schrift&amp;art:</source>
+        <translation>&amp;Font:</translation>
+    </message>
+    <message>
+        <source>Schrifts&amp;chnitt:</source>
+        <translation>Font st&amp;yle:</translation>
+    </message>
+    <message>
+        <source>&amp;Schriftgrad:</source>
+        <translation>&amp;Size:</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Beispiel</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>FontSettingsWindow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>RPG-Maker 2000 - Schriftart</source>
+        <translation>RPG-Maker 2000 - Font</translation>
+    </message>
+    <message>
+        <source>RPG-Maker 2000 - Rollbild - Schriftarten</source>
+        <translation>RPG-Maker 2000 - Rollbild - Fonts</translation>
+    </message>
+    <message>
+        <source>Schriften speichern</source>
+        <translation>Save fonts</translation>
+    </message>
+    <message>
+        <source>RBW Schriftarten-Datei (RBS) (*.rbs)</source>
+        <translation>RBW font file (RBS) (*.rbs)</translation>
+    </message>
+    <message>
+        <source>Schriften laden</source>
+        <translation>Load fonts</translation>
+    </message>
+    <message>
+        <source>RBW Schriftarten-Datei (*.rbs)</source>
+        <translation>RBW font file (*.rbs)</translation>
+    </message>
+    <message>
+        <source>Schriftart ändern...</source>
+        <translation>Change font...</translation>
+    </message>
+</context>
+<context>
+    <name>GameCodePage</name>
+    <message>
+        <source>%1 „%2“ enthält das Zeichen „%3“ (U+%4), das die Codepage des Spiels (Windows-1252) nicht darstellen kann</source>
+        <translation>%1 “%2” holds the character “%3” (U+%4), which the game's code page (Windows-1252) cannot represent</translation>
+    </message>
+</context>
+<context>
+    <name>GameDatabase</name>
+    <message>
+        <source>der Block %1 kommt bei Byte %2 ein zweites Mal vor</source>
+        <translation>the chunk %1 occurs a second time at byte %2</translation>
+    </message>
+    <message>
+        <source>der Block %1 (%2) fehlt</source>
+        <translation>the chunk %1 (%2) is missing</translation>
+    </message>
+    <message>
+        <source>den Systemdaten</source>
+        <translation>the system data</translation>
+    </message>
+    <message>
+        <source>beim gemeinsamen Ereignis %1 stimmt die angegebene Länge der Befehle (%2 Bytes) nicht mit der tatsächlichen (%3 Bytes) überein</source>
+        <translation>in common event %1 the stated length of the commands (%2 bytes) does not match the real one (%3 bytes)</translation>
+    </message>
+    <message>
+        <source>Die Spieldatenbank „%1“ lässt sich nicht lesen: %2</source>
+        <translation>The game database “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Den Spielordner „%1“ gibt es nicht</source>
+        <translation>The game folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>Im Ordner „%1“ liegt keine Spieldatenbank „%2“. Bitte den Ordner des Spiels wählen, in dem RPG_RT.ldb und RPG_RT.lmt liegen</source>
+        <translation>The folder “%1” holds no game database “%2”. Please choose the game's folder, the one holding RPG_RT.ldb and RPG_RT.lmt</translation>
+    </message>
+    <message>
+        <source>sie beginnt nicht mit der Kennung „LcfDataBase“</source>
+        <translation>it does not begin with the id “LcfDataBase”</translation>
+    </message>
+    <message>
+        <source>Systemdaten</source>
+        <translation>system data</translation>
+    </message>
+    <message>
+        <source>gemeinsame Ereignisse</source>
+        <translation>common events</translation>
+    </message>
+    <message>
+        <source>das %1. gemeinsame Ereignis trägt die Nummer %2 statt %1</source>
+        <translation>common event no. %1 carries the number %2 instead of %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameDatabaseError</name>
+    <message>
+        <source>Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt: %1</source>
+        <translation>The game database “RPG_RT.ldb” is damaged: %1</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstallCommand</name>
+    <message>
+        <source>Das Spiel hat schon ein gemeinsames Ereignis %1 „%2“.
+Soll es durch den neuen Abspann ersetzt werden?</source>
+        <translation>The game already has a common event %1 “%2”.
+Shall the new credits replace it?</translation>
+    </message>
+    <message>
+        <source>Das Bild %1 gibt es schon.</source>
+        <translation>The picture %1 exists already.</translation>
+    </message>
+    <message>
+        <source>%1 Bilder gibt es schon, von %2 bis %3.</source>
+        <translation>%1 pictures exist already, from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>
+Sollen sie ersetzt werden?</source>
+        <translation>
+Shall they be replaced?</translation>
+    </message>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 picture</translation>
+    </message>
+    <message>
+        <source>%1 Bilder</source>
+        <translation>%1 pictures</translation>
+    </message>
+    <message>
+        <source>Gemeinsames Ereignis %1 "%2" geschrieben, %3 in %4 gelegt. Im Spiel mit "Call Event" aufrufen.
+
+Die bisherige Datenbank liegt als %5 im Spielordner.</source>
+        <translation>Common event %1 "%2" written, %3 put into %4. Start it in the game with "Call Event".
+
+The previous database is kept as %5 in the game folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GameInstallDialog</name>
+    <message>
+        <source>RPG Maker 2000</source>
+        <translation>RPG Maker 2000</translation>
+    </message>
+    <message>
+        <source>RPG Maker 2003</source>
+        <translation>RPG Maker 2003</translation>
+    </message>
+    <message>
+        <source>RPG Maker 2003 (Version 1.12)</source>
+        <translation>RPG Maker 2003 (version 1.12)</translation>
+    </message>
+    <message>
+        <source>ersetzt das gemeinsame Ereignis %1 mit diesem Namen</source>
+        <translation>replaces the common event %1 of this name</translation>
+    </message>
+    <message>
+        <source>wird neu angelegt als gemeinsames Ereignis %1</source>
+        <translation>is created as common event %1</translation>
+    </message>
+    <message>
+        <source>1 Bild: %1.bmp</source>
+        <translation>1 picture: %1.bmp</translation>
+    </message>
+    <message>
+        <source>%1 Bilder: %2.bmp bis %3.bmp</source>
+        <translation>%1 pictures: %2.bmp to %3.bmp</translation>
+    </message>
+    <message>
+        <source>
+%1 davon gibt es schon im Spiel; sie werden ersetzt.</source>
+        <translation>
+%1 of them exist in the game already; they will be replaced.</translation>
+    </message>
+    <message>
+        <source>Ins Spiel schreiben</source>
+        <translation>Write into game</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Spielordner:</source>
+        <translation>Game folder:</translation>
+    </message>
+    <message>
+        <source>Gefunden:</source>
+        <translation>Found:</translation>
+    </message>
+    <message>
+        <source>Gemeinsames Ereignis:</source>
+        <translation>Common event:</translation>
+    </message>
+    <message>
+        <source>Bildname:</source>
+        <translation>Picture name:</translation>
+    </message>
+    <message>
+        <source>Schreiben</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ordner des Spiels wählen (mit RPG_RT.ldb)</source>
+        <translation>Choose the game's folder (with RPG_RT.ldb)</translation>
+    </message>
+    <message>
+        <source>Bitte den Ordner des Spiels wählen, in dem die Datei RPG_RT.ldb liegt.</source>
+        <translation>Please choose the game's folder, the one holding the file RPG_RT.ldb.</translation>
+    </message>
+</context>
 <context>
     <name>HelpWindow</name>
     <message>
@@ -14,10 +764,368 @@
     </message>
 </context>
 <context>
+    <name>InsertNodesCommand</name>
+    <message>
+        <source>Neuer Abschnitt</source>
+        <translation>New section</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>InvalidIndexError</name>
+    <message>
+        <source>Ungültiger Index</source>
+        <translation>Invalid index</translation>
+    </message>
+</context>
+<context>
     <name>LanguageMenu</name>
     <message>
         <source>Wie das System</source>
         <translation>As the system</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>1 Stelle</source>
+        <translation>1 place</translation>
+    </message>
+    <message>
+        <source>%1 Stellen</source>
+        <translation>%1 places</translation>
+    </message>
+    <message>
+        <source>Unbenannt</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>%1[*] - Abspannwerk</source>
+        <translation>%1[*] - Abspannwerk</translation>
+    </message>
+    <message>
+        <source>Neuer Abschnitt</source>
+        <translation>New section</translation>
+    </message>
+    <message>
+        <source>Neuer Eintrag</source>
+        <translation>New entry</translation>
+    </message>
+    <message>
+        <source> Text ändern...</source>
+        <translation> Change text...</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Sichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Laden</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>RPG-Maker-Befehle...</source>
+        <translation>RPG Maker commands...</translation>
+    </message>
+    <message>
+        <source>Abspann abspielen...</source>
+        <translation>Play credits...</translation>
+    </message>
+    <message>
+        <source>Über Abspannwerk</source>
+        <translation>About Abspannwerk</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Öffnen...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Schriftarten...</source>
+        <translation>Fonts...</translation>
+    </message>
+    <message>
+        <source>Block exportieren...</source>
+        <translation>Export block...</translation>
+    </message>
+    <message>
+        <source>Schriftarten ändern...</source>
+        <translation>Change fonts...</translation>
+    </message>
+    <message>
+        <source>Picture exportieren...</source>
+        <translation>Export picture...</translation>
+    </message>
+    <message>
+        <source>Alle Pictures exportieren...</source>
+        <translation>Export all pictures...</translation>
+    </message>
+    <message>
+        <source>Ins Spiel schreiben...</source>
+        <translation>Write into game...</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ausschneiden</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Einfügen</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Text ändern...</source>
+        <translation>Change text...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Abspann</source>
+        <translation>&amp;Credits</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Abspannwerk %1
+
+Editor für den Abspann von Spielen mit dem RPG Maker 2000/2003.
+
+Lizenz: GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later). Abspannwerk ist freie Software und kommt ohne jede Gewährleistung.</source>
+        <translation>Abspannwerk %1
+
+Editor for the closing credits of games made with RPG Maker 2000/2003.
+
+Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). Abspannwerk is free software and comes without any warranty.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveNodeCommand</name>
+    <message>
+        <source>Verschieben</source>
+        <translation>Move</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExportCommands</name>
+    <message>
+        <source>1 Picture wurde</source>
+        <translation>1 picture was</translation>
+    </message>
+    <message>
+        <source>%1 Pictures wurden</source>
+        <translation>%1 pictures were</translation>
+    </message>
+    <message>
+        <source>%1 nach „%2“ exportiert.
+Sollen die RPG-Maker-Befehle dafür angezeigt werden?</source>
+        <translation>%1 exported to “%2”.
+Show the RPG Maker commands for them?</translation>
+    </message>
+    <message>
+        <source>Ordner für die Pictures wählen</source>
+        <translation>Choose the folder for the pictures</translation>
+    </message>
+    <message>
+        <source>Name der Pictures, ohne Nummer und Endung
+(aus „credits“ werden credits01.bmp, credits02.bmp, ...):</source>
+        <translation>Name of the pictures, without number and extension
+(“credits” gives credits01.bmp, credits02.bmp, ...):</translation>
+    </message>
+</context>
+<context>
+    <name>PictureExportWindow</name>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>RPG-Maker 2000 - Rollbild - Pic-Export</source>
+        <translation>RPG-Maker 2000 - Rollbild - Pic export</translation>
+    </message>
+    <message>
+        <source>Dateinamen wählen</source>
+        <translation>Choose file name</translation>
+    </message>
+    <message>
+        <source>Bitmap (BMP) (*.bmp)</source>
+        <translation>Bitmap (BMP) (*.bmp)</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSet</name>
+    <message>
+        <source>Der Bildname ist leer</source>
+        <translation>The picture name is empty</translation>
+    </message>
+    <message>
+        <source>Der Bildname „%1“ ist kein gültiger Dateiname: er darf keine Steuerzeichen und keines der Zeichen %2 enthalten</source>
+        <translation>The picture name “%1” is not a valid file name: it must hold no control characters and none of the characters %2</translation>
+    </message>
+</context>
+<context>
+    <name>PictureSetExport</name>
+    <message>
+        <source>Im Ordner „%1“ gibt es schon: %2.
+Sollen diese Dateien ersetzt werden?</source>
+        <translation>The folder “%1” already holds: %2.
+Shall these files be replaced?</translation>
+    </message>
+    <message>
+        <source>Pictures werden exportiert...</source>
+        <translation>Exporting pictures...</translation>
+    </message>
+</context>
+<context>
+    <name>PngWriter</name>
+    <message>
+        <source>Das Bild lässt sich nicht als PNG schreiben: %1</source>
+        <translation>The picture cannot be written as PNG: %1</translation>
+    </message>
+    <message>
+        <source>zu wenig Speicher</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>die Farbe #%1 fehlt in der Palette</source>
+        <translation>the colour #%1 is missing from the palette</translation>
+    </message>
+    <message>
+        <source>%1 Farben passen in keine Palette</source>
+        <translation>%1 colours fit into no palette</translation>
+    </message>
+    <message>
+        <source>Block %1 ist nicht %2 x %3 Pixel groß</source>
+        <translation>block %1 is not %2 x %3 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserDialogs</name>
+    <message>
+        <source>Die Credits wurden geändert. Sollen die Änderungen gespeichert werden?</source>
+        <translation>The credits have changed. Shall the changes be saved?</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFilesMenu</name>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Recently opened</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptPrefix</name>
+    <message>
+        <source>Fehler im Script!</source>
+        <translation>Script error!</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollPreviewWindow</name>
+    <message>
+        <source>RPG-Maker 2000 - Rollbild - Abspann</source>
+        <translation>RPG-Maker 2000 - Rollbild - Credits</translation>
+    </message>
+    <message>
+        <source>Von vorn</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>Tempo:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+</context>
+<context>
+    <name>SetTextCommand</name>
+    <message>
+        <source>Text ändern</source>
+        <translation>Change text</translation>
+    </message>
+</context>
+<context>
+    <name>TextEntryDialog</name>
+    <message>
+        <source>Gib den neuen Text ein:</source>
+        <translation>Type the new text:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Text ändern</source>
+        <translation>Change text</translation>
+    </message>
+</context>
+<context>
+    <name>TitleCommand</name>
+    <message>
+        <source>Titel ändern</source>
+        <translation>Change title</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "core/Errors.h"
 
+#include <QCoreApplication>
+
 AbspannwerkError::AbspannwerkError(QString message)
     : m_message(std::move(message)), m_utf8(m_message.toUtf8())
 {
@@ -8,8 +10,9 @@ AbspannwerkError::AbspannwerkError(QString message)
 FileError::FileError(FileErrorKind kind) : AbspannwerkError(messageFor(kind)), m_kind(kind) {}
 
 FileError::FileError(FileErrorKind kind, const QString &fileName)
-    : AbspannwerkError(QStringLiteral("Datei \"%1\" kann nicht gespeichert werden. %2")
-                           .arg(fileName, messageFor(kind))),
+    : AbspannwerkError(
+          QCoreApplication::translate("FileError", "Datei \"%1\" kann nicht gespeichert werden. %2")
+              .arg(fileName, messageFor(kind))),
       m_kind(kind)
 {
 }
@@ -18,29 +21,33 @@ QString FileError::messageFor(FileErrorKind kind)
 {
     switch (kind) {
     case FileErrorKind::FileNotFound:
-        return QStringLiteral("Datei nicht gefunden");
+        return QCoreApplication::translate("FileError", "Datei nicht gefunden");
     case FileErrorKind::InvalidName:
-        return QStringLiteral("Ungültiger Dateiname");
+        return QCoreApplication::translate("FileError", "Ungültiger Dateiname");
     case FileErrorKind::TooManyOpenFiles:
-        return QStringLiteral("Zu viele geöffnete Dateien");
+        return QCoreApplication::translate("FileError", "Zu viele geöffnete Dateien");
     case FileErrorKind::AccessDenied:
-        return QStringLiteral("Dateizugriff verweigert");
+        return QCoreApplication::translate("FileError", "Dateizugriff verweigert");
     case FileErrorKind::ReadPastEnd:
-        return QStringLiteral("Versuch hinter dem Dateiende zu lesen");
+        return QCoreApplication::translate("FileError", "Versuch hinter dem Dateiende zu lesen");
     case FileErrorKind::DiskFull:
-        return QStringLiteral("Zu wenig Speicherplatz");
+        return QCoreApplication::translate("FileError", "Zu wenig Speicherplatz");
     case FileErrorKind::InvalidNumber:
-        return QStringLiteral("Ungültige numerische Eingabe");
+        return QCoreApplication::translate("FileError", "Ungültige numerische Eingabe");
     }
     // A system error of none of the kinds above.
-    return QStringLiteral("E/A-Fehler %1").arg(int(kind));
+    return QCoreApplication::translate("FileError", "E/A-Fehler %1").arg(int(kind));
 }
 
-InvalidIndexError::InvalidIndexError() : AbspannwerkError(QStringLiteral("Ungültiger Index")) {}
+InvalidIndexError::InvalidIndexError()
+    : AbspannwerkError(QCoreApplication::translate("InvalidIndexError", "Ungültiger Index"))
+{
+}
 
 FileCreateError::FileCreateError(const QString &fileName, const QString &reason)
-    : AbspannwerkError(
-          QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(fileName, reason))
+    : AbspannwerkError(QCoreApplication::translate("FileCreateError",
+                                                   "Datei \"%1\" kann nicht erstellt werden. %2")
+                           .arg(fileName, reason))
 {
 }
 
@@ -50,8 +57,9 @@ QString unstorableCharMessage(char32_t character, const QString &text)
 {
     const QString code =
         QStringLiteral("%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
-    return QStringLiteral("Das Zeichen U+%1 im Text \"%2\" kann nicht in der Datei gespeichert "
-                          "werden")
+    return QCoreApplication::translate(
+               "Errors", "Das Zeichen U+%1 im Text \"%2\" kann nicht in der Datei gespeichert "
+                         "werden")
         .arg(code, text);
 }
 

@@ -1,5 +1,6 @@
 #include "core/FileErrors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -68,17 +69,20 @@ QString reasonForErrno(int errnoValue)
     case FileErrorKind::FileNotFound:
     case FileErrorKind::InvalidName:
         if (errnoValue == ENOENT || errnoValue == ENOTDIR)
-            return QStringLiteral("Das System kann den angegebenen Pfad nicht finden");
-        return QStringLiteral("Die Syntax für den Dateinamen, Verzeichnisnamen oder die "
-                              "Datenträgerbezeichnung ist falsch");
+            return QCoreApplication::translate("FileErrors",
+                                               "Das System kann den angegebenen Pfad nicht finden");
+        return QCoreApplication::translate(
+            "FileErrors", "Die Syntax für den Dateinamen, Verzeichnisnamen oder die "
+                          "Datenträgerbezeichnung ist falsch");
     case FileErrorKind::TooManyOpenFiles:
-        return QStringLiteral("Das System kann die Datei nicht öffnen");
+        return QCoreApplication::translate("FileErrors", "Das System kann die Datei nicht öffnen");
     case FileErrorKind::AccessDenied:
-        return QStringLiteral("Zugriff verweigert");
+        return QCoreApplication::translate("FileErrors", "Zugriff verweigert");
     case FileErrorKind::DiskFull:
-        return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden");
+        return QCoreApplication::translate(
+            "FileErrors", "Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden");
     default:
-        return QStringLiteral("Systemfehler %1 (%2)")
+        return QCoreApplication::translate("FileErrors", "Systemfehler %1 (%2)")
             .arg(errnoValue)
             .arg(QString::fromLocal8Bit(std::strerror(errnoValue)));
     }

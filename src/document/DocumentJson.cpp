@@ -2,6 +2,7 @@
 
 #include "document/CreditsDocument.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,9 +25,11 @@ QJsonObject parseObject(const QByteArray &json)
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        fail(QStringLiteral("Fehler im JSON bei Zeichen %1").arg(error.offset));
+        fail(QCoreApplication::translate("DocumentJson", "Fehler im JSON bei Zeichen %1")
+                 .arg(error.offset));
     if (!parsed.isObject())
-        fail(QStringLiteral(
+        fail(QCoreApplication::translate(
+            "DocumentJson",
             "Das JSON muss ein Objekt mit \"Titel1\", \"Titel2\" und \"nodes\" sein"));
     return parsed.object();
 }
@@ -38,7 +41,7 @@ void readTitle(const QJsonObject &object, const QString &key,
     if (value.isUndefined())
         return;
     if (!value.isString())
-        fail(QStringLiteral("\"%1\" muss ein Text sein").arg(key));
+        fail(QCoreApplication::translate("DocumentJson", "\"%1\" muss ein Text sein").arg(key));
     (document.*setTitle)(value.toString());
 }
 
@@ -47,7 +50,7 @@ void readNodes(const QJsonValue &nodes, CreditsDocument &document)
     if (nodes.isUndefined())
         return;
     if (!nodes.isArray())
-        fail(QStringLiteral("\"nodes\" muss eine Liste sein"));
+        fail(QCoreApplication::translate("DocumentJson", "\"nodes\" muss eine Liste sein"));
     CreditsNode *section = nullptr;
     const QJsonArray array = nodes.toArray();
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -55,15 +58,21 @@ void readNodes(const QJsonValue &nodes, CreditsDocument &document)
         const QJsonValue level = node.value(kLevel);
         const QJsonValue text = node.value(kText);
         if (!text.isString())
-            fail(QStringLiteral("Knoten %1: \"text\" muss ein Text sein").arg(i));
+            fail(QCoreApplication::translate("DocumentJson",
+                                             "Knoten %1: \"text\" muss ein Text sein")
+                     .arg(i));
         if (level == QJsonValue(0)) {
             section = document.addSection(text.toString());
         } else if (level == QJsonValue(1)) {
             if (!section)
-                fail(QStringLiteral("Knoten %1: Eintrag vor dem ersten Abschnitt").arg(i));
+                fail(QCoreApplication::translate("DocumentJson",
+                                                 "Knoten %1: Eintrag vor dem ersten Abschnitt")
+                         .arg(i));
             document.addChild(section, text.toString());
         } else {
-            fail(QStringLiteral("Knoten %1: \"level\" muss 0 oder 1 sein").arg(i));
+            fail(QCoreApplication::translate("DocumentJson",
+                                             "Knoten %1: \"level\" muss 0 oder 1 sein")
+                     .arg(i));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "export/PictureCommands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -19,8 +20,9 @@ constexpr QSize kWindowSize(460, 480);
 QString pictureRange(const QStringList &pictureNames)
 {
     if (pictureNames.size() == 1)
-        return QStringLiteral("das Picture „%1“").arg(pictureNames.constFirst());
-    return QStringLiteral("die %1 Pictures „%2“ bis „%3“")
+        return QCoreApplication::translate("CommandListWindow", "das Picture „%1“")
+            .arg(pictureNames.constFirst());
+    return QCoreApplication::translate("CommandListWindow", "die %1 Pictures „%2“ bis „%3“")
         .arg(pictureNames.size())
         .arg(pictureNames.constFirst(), pictureNames.constLast());
 }
@@ -31,7 +33,7 @@ CommandListWindow::CommandListWindow(const QStringList &pictureNames, QWidget *p
     : QDialog(parent), m_commandText(formatCommandList(pictureCommands(pictureNames)))
 {
     setObjectName(QStringLiteral("commandListWindow"));
-    setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Befehle"));
+    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Befehle"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -46,10 +48,10 @@ CommandListWindow::CommandListWindow(const QStringList &pictureNames, QWidget *p
 
 QWidget *CommandListWindow::createHeading(const QStringList &pictureNames)
 {
-    auto *heading = new QLabel(
-        QStringLiteral("Diese Befehle eines Ereignisses lassen %1 über den Bildschirm laufen:")
-            .arg(pictureRange(pictureNames)),
-        this);
+    auto *heading =
+        new QLabel(tr("Diese Befehle eines Ereignisses lassen %1 über den Bildschirm laufen:")
+                       .arg(pictureRange(pictureNames)),
+                   this);
     heading->setWordWrap(true);
     return heading;
 }
@@ -67,15 +69,14 @@ QWidget *CommandListWindow::createCommandView()
 QWidget *CommandListWindow::createNote()
 {
     auto *note = new QLabel(
-        QStringLiteral(
-            "Wichtig im RPG Maker:<ul>"
-            "<li>Bei „Show Picture“ die transparente Farbe einschalten: Farbe 0 der Palette, "
-            "der schwarze Hintergrund, wird durchsichtig.</li>"
-            "<li>„Mit der Karte scrollen“ ausschalten, sonst wandern die Pictures mit der "
-            "Karte.</li>"
-            "<li>Während des Abspanns keine Nachrichten anzeigen: Eine Nachricht hält das "
-            "Ereignis an, bis eine Taste gedrückt wird, und zwischen den Pictures entsteht eine "
-            "Lücke.</li></ul>"),
+        tr("Wichtig im RPG Maker:<ul>"
+           "<li>Bei „Show Picture“ die transparente Farbe einschalten: Farbe 0 der Palette, "
+           "der schwarze Hintergrund, wird durchsichtig.</li>"
+           "<li>„Mit der Karte scrollen“ ausschalten, sonst wandern die Pictures mit der "
+           "Karte.</li>"
+           "<li>Während des Abspanns keine Nachrichten anzeigen: Eine Nachricht hält das "
+           "Ereignis an, bis eine Taste gedrückt wird, und zwischen den Pictures entsteht eine "
+           "Lücke.</li></ul>"),
         this);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);
@@ -85,11 +86,9 @@ QWidget *CommandListWindow::createNote()
 QWidget *CommandListWindow::createButtons()
 {
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *copy =
-        buttons->addButton(QStringLiteral("Kopieren"), QDialogButtonBox::ActionRole);
+    QPushButton *copy = buttons->addButton(tr("Kopieren"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyButton"));
-    QPushButton *close =
-        buttons->addButton(QStringLiteral("Schließen"), QDialogButtonBox::RejectRole);
+    QPushButton *close = buttons->addButton(tr("Schließen"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("closeButton"));
     close->setDefault(true);
     connect(copy, &QPushButton::clicked, this, &CommandListWindow::copyToClipboard);

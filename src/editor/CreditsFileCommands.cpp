@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kCreditsFilter = QStringLiteral("Quendels Credits (RBA) (*.rba)");
 const QString kCreditsSuffix = QStringLiteral("rba");
 
 } // namespace
@@ -41,7 +40,8 @@ bool CreditsFileCommands::saveCredits()
 bool CreditsFileCommands::saveCreditsAs()
 {
     const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true});
+        m_window,
+        {tr("Credits speichern"), tr("Quendels Credits (RBA) (*.rba)"), kCreditsSuffix, true});
     if (!name)
         return false;
     writeCredits(withDialogExtension(*name, CreditsFile::kExtension));
@@ -59,7 +59,7 @@ void CreditsFileCommands::openCredits()
     if (!mayDiscardChanges())
         return;
     const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window, {QStringLiteral("Credits öffnen"), kCreditsFilter, QString(), false});
+        m_window, {tr("Credits öffnen"), tr("Quendels Credits (RBA) (*.rba)"), QString(), false});
     if (name)
         loadCredits(*name);
 }
@@ -69,10 +69,9 @@ void CreditsFileCommands::openRecentFile(const QString &fileName)
     if (!QFileInfo::exists(fileName)) {
         RecentFiles::remove(fileName);
         emit recentFilesChanged();
-        m_dialogs.showMessage(m_window,
-                              QStringLiteral("Die Datei „%1“ gibt es nicht mehr. Sie wird aus der "
-                                             "Liste der zuletzt geöffneten Dateien genommen.")
-                                  .arg(QDir::toNativeSeparators(fileName)));
+        m_dialogs.showMessage(m_window, tr("Die Datei „%1“ gibt es nicht mehr. Sie wird aus der "
+                                           "Liste der zuletzt geöffneten Dateien genommen.")
+                                            .arg(QDir::toNativeSeparators(fileName)));
         return;
     }
     loadAfterAsking(fileName);

@@ -7,13 +7,22 @@
 #include "session/CreditsSession.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 
 namespace {
 
-const QString kRemoveStep = QStringLiteral("Löschen");
-const QString kCutStep = QStringLiteral("Ausschneiden");
+// The names of the history's steps, in the language of the running program.
+QString removeStep()
+{
+    return QCoreApplication::translate("CreditsListEditing", "Löschen");
+}
+
+QString cutStep()
+{
+    return QCoreApplication::translate("CreditsListEditing", "Ausschneiden");
+}
 
 } // namespace
 
@@ -28,7 +37,8 @@ CreditsListEditing::~CreditsListEditing() = default;
 
 void CreditsListEditing::addSection()
 {
-    const std::optional<QString> text = promptForText(QStringLiteral("Neuer Abschnitt"));
+    const std::optional<QString> text =
+        promptForText(QCoreApplication::translate("CreditsListEditing", "Neuer Abschnitt"));
     if (!text)
         return;
     // At the very end of the list, whatever is selected.
@@ -40,10 +50,12 @@ void CreditsListEditing::addEntry()
 {
     const CreditsNode *selected = m_session.selectedNode();
     if (!selected) {
-        m_dialogs.showMessage(m_window, QStringLiteral("Abschnitt muss markiert sein!"));
+        m_dialogs.showMessage(m_window, QCoreApplication::translate(
+                                            "CreditsListEditing", "Abschnitt muss markiert sein!"));
         return;
     }
-    const std::optional<QString> text = promptForText(QStringLiteral("Neuer Eintrag"));
+    const std::optional<QString> text =
+        promptForText(QCoreApplication::translate("CreditsListEditing", "Neuer Eintrag"));
     if (!text)
         return;
     m_session.addEntry(selected, *text);
@@ -67,7 +79,7 @@ void CreditsListEditing::removeSelectedNode()
     // Unlike the Delete key in the list, the command needs no edit before it: it is chosen
     // on purpose, and it can be undone.
     if (const CreditsNode *selected = requireSelectedNode())
-        m_session.remove(selected, kRemoveStep);
+        m_session.remove(selected, removeStep());
 }
 
 void CreditsListEditing::copySelectedNode()
@@ -80,7 +92,7 @@ void CreditsListEditing::cutSelectedNode()
 {
     if (const CreditsNode *selected = requireSelectedNode()) {
         QGuiApplication::clipboard()->setText(CreditsPlainText::fromNode(*selected));
-        m_session.remove(selected, kCutStep);
+        m_session.remove(selected, cutStep());
     }
 }
 
@@ -92,7 +104,9 @@ void CreditsListEditing::pasteCredits()
     const CreditsPlainText::Credits credits =
         CreditsPlainText::parse(QGuiApplication::clipboard()->text(), target);
     if (credits.isEmpty()) {
-        m_dialogs.showMessage(m_window, QStringLiteral("Die Zwischenablage enthält keinen Text!"));
+        m_dialogs.showMessage(
+            m_window, QCoreApplication::translate("CreditsListEditing",
+                                                  "Die Zwischenablage enthält keinen Text!"));
         return;
     }
     m_session.paste(credits);
@@ -108,8 +122,9 @@ const CreditsNode *CreditsListEditing::requireSelectedNode()
 {
     const CreditsNode *selected = m_session.selectedNode();
     if (!selected)
-        m_dialogs.showMessage(m_window,
-                              QStringLiteral("Abschnitt oder Eintrag muss markiert sein!"));
+        m_dialogs.showMessage(
+            m_window, QCoreApplication::translate("CreditsListEditing",
+                                                  "Abschnitt oder Eintrag muss markiert sein!"));
     return selected;
 }
 
@@ -145,7 +160,7 @@ void CreditsListEditing::keyPressedInList(int key)
     runHandler(m_dialogs, m_window, [&] {
         if (key == Qt::Key_Delete && m_deleteKeyEnabled) {
             if (const CreditsNode *selected = m_session.selectedNode())
-                m_session.remove(selected, kRemoveStep);
+                m_session.remove(selected, removeStep());
         }
         if (m_session.document().count() == 0)
             m_deleteKeyEnabled = false;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QStyle>
 
@@ -13,9 +14,11 @@ const QList<int> kMarkRoles = {Qt::ForegroundRole, Qt::DecorationRole, Qt::ToolT
 
 QString scriptErrorToolTip(const QStringList &commands)
 {
-    const QString label = commands.size() == 1 ? QStringLiteral("Unbekannter Befehl: ")
-                                               : QStringLiteral("Unbekannte Befehle: ");
-    return kScriptErrorMessage + QLatin1Char('\n') + label + commands.join(QStringLiteral(", "));
+    const QString label =
+        commands.size() == 1
+            ? QCoreApplication::translate("CreditsTreeModel", "Unbekannter Befehl: ")
+            : QCoreApplication::translate("CreditsTreeModel", "Unbekannte Befehle: ");
+    return scriptErrorMessage() + QLatin1Char('\n') + label + commands.join(QStringLiteral(", "));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ FileNameEdit::FileNameEdit(QWidget *parent)
     : QWidget(parent), m_edit(new QLineEdit(this)), m_button(new QToolButton(this))
 {
     m_button->setText(QStringLiteral("..."));
-    m_button->setToolTip(QStringLiteral("Dateinamen wählen"));
+    m_button->setToolTip(tr("Dateinamen wählen"));
     // The browse button is reached with the mouse only; the edit holds the focus.
     m_button->setFocusPolicy(Qt::NoFocus);
     setFocusProxy(m_edit);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QGridLayout>
@@ -18,8 +19,10 @@
 namespace {
 
 // The styles in the order of the combo box: bit 0 is italic, bit 1 bold.
-const QStringList kStyleNames = {QStringLiteral("Standard"), QStringLiteral("Kursiv"),
-                                 QStringLiteral("Fett"), QStringLiteral("Fett Kursiv")};
+const char *const kStyleNames[] = {QT_TRANSLATE_NOOP("FontChoiceDialog", "Standard"),
+                                   QT_TRANSLATE_NOOP("FontChoiceDialog", "Kursiv"),
+                                   QT_TRANSLATE_NOOP("FontChoiceDialog", "Fett"),
+                                   QT_TRANSLATE_NOOP("FontChoiceDialog", "Fett Kursiv")};
 constexpr int kItalicBit = 1;
 constexpr int kBoldBit = 2;
 constexpr int kMaxSize = 999;
@@ -37,13 +40,13 @@ QLabel *buddyLabel(const QString &text, QWidget *buddy)
 
 FontChoiceDialog::FontChoiceDialog(const CreditsFont &font, QWidget *parent)
     : QDialog(parent), m_font(font), m_face(new QFontComboBox), m_style(new QComboBox),
-      m_size(new QSpinBox), m_strikeOut(new QCheckBox(QStringLiteral("&Durchgestrichen"))),
-      m_underline(new QCheckBox(QStringLiteral("&Unterstrichen"))),
-      m_colorButton(new QPushButton(QStringLiteral("&Farbe..."))),
-      m_sample(new FontPreview(kSampleSize, QStringLiteral("AaBbYyZz"), SampleAlignment::Centre))
+      m_size(new QSpinBox), m_strikeOut(new QCheckBox(tr("&Durchgestrichen"))),
+      m_underline(new QCheckBox(tr("&Unterstrichen"))),
+      m_colorButton(new QPushButton(tr("&Farbe..."))),
+      m_sample(new FontPreview(kSampleSize, tr("AaBbYyZz"), SampleAlignment::Centre))
 {
     setObjectName(QStringLiteral("fontChoiceDialog"));
-    setWindowTitle(QStringLiteral("Schriftart"));
+    setWindowTitle(tr("Schriftart"));
     createControls();
     setControls(font);
     showSample();
@@ -53,7 +56,8 @@ void FontChoiceDialog::createControls()
 {
     m_face->setObjectName(QStringLiteral("face"));
     m_style->setObjectName(QStringLiteral("style"));
-    m_style->addItems(kStyleNames);
+    for (const char *style : kStyleNames)
+        m_style->addItem(tr(style));
     m_size->setObjectName(QStringLiteral("size"));
     m_size->setRange(1, kMaxSize);
     m_strikeOut->setObjectName(QStringLiteral("strikeOut"));
@@ -62,22 +66,22 @@ void FontChoiceDialog::createControls()
     m_sample->setObjectName(QStringLiteral("sample"));
 
     auto *choice = new QGridLayout;
-    choice->addWidget(buddyLabel(QStringLiteral("Schrift&art:"), m_face), 0, 0);
-    choice->addWidget(buddyLabel(QStringLiteral("Schrifts&chnitt:"), m_style), 0, 1);
-    choice->addWidget(buddyLabel(QStringLiteral("&Schriftgrad:"), m_size), 0, 2);
+    choice->addWidget(buddyLabel(tr("Schrift&art:"), m_face), 0, 0);
+    choice->addWidget(buddyLabel(tr("Schrifts&chnitt:"), m_style), 0, 1);
+    choice->addWidget(buddyLabel(tr("&Schriftgrad:"), m_size), 0, 2);
     choice->addWidget(m_face, 1, 0);
     choice->addWidget(m_style, 1, 1);
     choice->addWidget(m_size, 1, 2);
     choice->setColumnStretch(0, 1);
 
-    auto *effects = new QGroupBox(QStringLiteral("Darstellung"));
+    auto *effects = new QGroupBox(tr("Darstellung"));
     auto *effectsLayout = new QVBoxLayout(effects);
     effectsLayout->addWidget(m_strikeOut);
     effectsLayout->addWidget(m_underline);
     effectsLayout->addWidget(m_colorButton);
     effectsLayout->addStretch();
 
-    auto *sample = new QGroupBox(QStringLiteral("Beispiel"));
+    auto *sample = new QGroupBox(tr("Beispiel"));
     (new QVBoxLayout(sample))->addWidget(m_sample);
 
     auto *lower = new QHBoxLayout;
@@ -85,8 +89,8 @@ void FontChoiceDialog::createControls()
     lower->addWidget(sample, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Abbrechen"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -133,7 +137,7 @@ CreditsFont FontChoiceDialog::chosenFont() const
 void FontChoiceDialog::chooseColor()
 {
     QColorDialog dialog(m_color, this);
-    dialog.setWindowTitle(QStringLiteral("Farbe"));
+    dialog.setWindowTitle(tr("Farbe"));
     if (dialog.exec() == QDialog::Accepted)
         setColor(dialog.selectedColor());
 }

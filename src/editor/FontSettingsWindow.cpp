@@ -19,15 +19,15 @@ constexpr int kFrameStrips = 32;
 
 FontSettingsWindow::FontSettingsWindow(UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_chooseFont(&FontChoiceDialog::choose),
-      m_okButton(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this)),
-      m_saveButton(new QPushButton(QStringLiteral("Sichern"), this)),
-      m_loadButton(new QPushButton(QStringLiteral("Laden"), this)),
-      m_fixedPitchCheck(new QCheckBox(QStringLiteral("RPG-Maker 2000 - Schriftart"), this))
+      m_okButton(new QPushButton(tr("OK"), this)),
+      m_cancelButton(new QPushButton(tr("Abbrechen"), this)),
+      m_saveButton(new QPushButton(tr("Sichern"), this)),
+      m_loadButton(new QPushButton(tr("Laden"), this)),
+      m_fixedPitchCheck(new QCheckBox(tr("RPG-Maker 2000 - Schriftart"), this))
 {
     setObjectName(QStringLiteral("fontSettingsWindow"));
     // The toolkit's title bar takes the three parts of the original's coloured caption.
-    setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Schriftarten"));
+    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Schriftarten"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(windowFont());

@@ -17,9 +17,8 @@ const QString kFontSuffix = QStringLiteral("rbs");
 
 void FontSettingsWindow::saveFontFile()
 {
-    UserDialogs::FileDialog dialog{QStringLiteral("Schriften speichern"),
-                                   QStringLiteral("RBW Schriftarten-Datei (RBS) (*.rbs)"),
-                                   kFontSuffix, true};
+    UserDialogs::FileDialog dialog{tr("Schriften speichern"),
+                                   tr("RBW Schriftarten-Datei (RBS) (*.rbs)"), kFontSuffix, true};
     dialog.askBeforeReplacing = false;
     const std::optional<QString> name = m_dialogs.chooseFile(this, dialog);
     if (name)
@@ -29,8 +28,7 @@ void FontSettingsWindow::saveFontFile()
 void FontSettingsWindow::loadFontFile()
 {
     const std::optional<QString> name = m_dialogs.chooseFile(
-        this, {QStringLiteral("Schriften laden"), QStringLiteral("RBW Schriftarten-Datei (*.rbs)"),
-               kFontSuffix, false});
+        this, {tr("Schriften laden"), tr("RBW Schriftarten-Datei (*.rbs)"), kFontSuffix, false});
     if (name)
         loadFontFile(*name);
 }

@@ -112,7 +112,7 @@ void FontSettingsWindow::createFontButtons()
 {
     for (int number = 1; number <= FontSet::kCount; ++number) {
         const QRect image = kPreviews[std::size_t(number - 1)].rect;
-        auto *button = new QPushButton(QStringLiteral("Schriftart ändern..."), this);
+        auto *button = new QPushButton(tr("Schriftart ändern..."), this);
         button->setObjectName(QStringLiteral("font%1Button").arg(number));
         button->setGeometry(8, image.bottom() + 1 + 7, 425, 17);
         button->setFocusPolicy(Qt::NoFocus);

@@ -5,6 +5,7 @@
 #include "game/CreditsInstaller.h"
 #include "session/CreditsSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -16,31 +17,40 @@ const QString kGameFolderKey = QStringLiteral("spiel/ordner");
 
 QString replaceEventQuestion(int id, const QString &name)
 {
-    return QStringLiteral("Das Spiel hat schon ein gemeinsames Ereignis %1 „%2“.\nSoll es durch "
-                          "den neuen Abspann ersetzt werden?")
+    return QCoreApplication::translate(
+               "GameInstallCommand",
+               "Das Spiel hat schon ein gemeinsames Ereignis %1 „%2“.\nSoll es durch "
+               "den neuen Abspann ersetzt werden?")
         .arg(id)
         .arg(name);
 }
 
 QString replacePicturesQuestion(const QStringList &pictures)
 {
-    const QString listed = pictures.size() == 1
-                               ? QStringLiteral("Das Bild %1 gibt es schon.").arg(pictures.first())
-                               : QStringLiteral("%1 Bilder gibt es schon, von %2 bis %3.")
-                                     .arg(pictures.size())
-                                     .arg(pictures.first(), pictures.last());
-    return listed + QStringLiteral("\nSollen sie ersetzt werden?");
+    const QString listed =
+        pictures.size() == 1
+            ? QCoreApplication::translate("GameInstallCommand", "Das Bild %1 gibt es schon.")
+                  .arg(pictures.first())
+            : QCoreApplication::translate("GameInstallCommand",
+                                          "%1 Bilder gibt es schon, von %2 bis %3.")
+                  .arg(pictures.size())
+                  .arg(pictures.first(), pictures.last());
+    return listed +
+           QCoreApplication::translate("GameInstallCommand", "\nSollen sie ersetzt werden?");
 }
 
 QString installedReport(const InstallationResult &result)
 {
     const QString folder = QFileInfo(result.pictures.constFirst()).path() + QLatin1Char('/');
     const QString pictures = result.pictures.size() == 1
-                                 ? QStringLiteral("1 Bild")
-                                 : QStringLiteral("%1 Bilder").arg(result.pictures.size());
-    return QStringLiteral("Gemeinsames Ereignis %1 \"%2\" geschrieben, %3 in %4 gelegt. Im Spiel "
-                          "mit \"Call Event\" aufrufen.\n\nDie bisherige Datenbank liegt als %5 "
-                          "im Spielordner.")
+                                 ? QCoreApplication::translate("GameInstallCommand", "1 Bild")
+                                 : QCoreApplication::translate("GameInstallCommand", "%1 Bilder")
+                                       .arg(result.pictures.size());
+    return QCoreApplication::translate(
+               "GameInstallCommand",
+               "Gemeinsames Ereignis %1 \"%2\" geschrieben, %3 in %4 gelegt. Im Spiel "
+               "mit \"Call Event\" aufrufen.\n\nDie bisherige Datenbank liegt als %5 "
+               "im Spielordner.")
         .arg(result.eventId)
         .arg(result.eventName, pictures, folder, result.backup);
 }

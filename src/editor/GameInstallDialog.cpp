@@ -4,6 +4,7 @@
 #include "editor/UserDialogs.h"
 #include "export/Blocks.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -19,11 +20,11 @@ QString engineDescription(GameEngine engine)
 {
     switch (engine) {
     case GameEngine::Rpg2000:
-        return QStringLiteral("RPG Maker 2000");
+        return QCoreApplication::translate("GameInstallDialog", "RPG Maker 2000");
     case GameEngine::Rpg2003:
-        return QStringLiteral("RPG Maker 2003");
+        return QCoreApplication::translate("GameInstallDialog", "RPG Maker 2003");
     case GameEngine::Rpg2003Layout112:
-        return QStringLiteral("RPG Maker 2003 (Version 1.12)");
+        return QCoreApplication::translate("GameInstallDialog", "RPG Maker 2003 (Version 1.12)");
     }
     return QString();
 }
@@ -31,20 +32,26 @@ QString engineDescription(GameEngine engine)
 QString eventDescription(const InstallationCheck &check)
 {
     if (check.existingEventId)
-        return QStringLiteral("ersetzt das gemeinsame Ereignis %1 mit diesem Namen")
+        return QCoreApplication::translate("GameInstallDialog",
+                                           "ersetzt das gemeinsame Ereignis %1 mit diesem Namen")
             .arg(*check.existingEventId);
-    return QStringLiteral("wird neu angelegt als gemeinsames Ereignis %1").arg(check.eventId);
+    return QCoreApplication::translate("GameInstallDialog",
+                                       "wird neu angelegt als gemeinsames Ereignis %1")
+        .arg(check.eventId);
 }
 
 QString picturesDescription(const QString &base, int blockCount, const QStringList &existing)
 {
-    QString text = blockCount == 1
-                       ? QStringLiteral("1 Bild: %1.bmp").arg(blockPictureName(base, 1))
-                       : QStringLiteral("%1 Bilder: %2.bmp bis %3.bmp")
-                             .arg(blockCount)
-                             .arg(blockPictureName(base, 1), blockPictureName(base, blockCount));
+    QString text =
+        blockCount == 1
+            ? QCoreApplication::translate("GameInstallDialog", "1 Bild: %1.bmp")
+                  .arg(blockPictureName(base, 1))
+            : QCoreApplication::translate("GameInstallDialog", "%1 Bilder: %2.bmp bis %3.bmp")
+                  .arg(blockCount)
+                  .arg(blockPictureName(base, 1), blockPictureName(base, blockCount));
     if (!existing.isEmpty())
-        text += QStringLiteral("\n%1 davon gibt es schon im Spiel; sie werden ersetzt.")
+        text += QCoreApplication::translate(
+                    "GameInstallDialog", "\n%1 davon gibt es schon im Spiel; sie werden ersetzt.")
                     .arg(existing.size());
     return text;
 }
@@ -56,7 +63,7 @@ GameInstallDialog::GameInstallDialog(UserDialogs &dialogs, const CreditsInstalla
     : QDialog(parent), m_dialogs(dialogs), m_blockCount(proposal.blockCount)
 {
     setObjectName(QStringLiteral("gameInstallDialog"));
-    setWindowTitle(QStringLiteral("Ins Spiel schreiben"));
+    setWindowTitle(tr("Ins Spiel schreiben"));
     createControls();
     m_gameFolderEdit->setText(QDir::toNativeSeparators(proposal.gameFolder));
     m_eventNameEdit->setText(proposal.eventName);
@@ -72,7 +79,7 @@ void GameInstallDialog::createControls()
     m_gameFolderEdit = new QLineEdit(this);
     m_gameFolderEdit->setObjectName(QStringLiteral("gameFolderEdit"));
     m_gameFolderEdit->setMinimumWidth(320);
-    m_browseButton = new QPushButton(QStringLiteral("Durchsuchen..."), this);
+    m_browseButton = new QPushButton(tr("Durchsuchen..."), this);
     m_browseButton->setObjectName(QStringLiteral("browseButton"));
     m_browseButton->setAutoDefault(false);
     connect(m_browseButton, &QPushButton::clicked, this, &GameInstallDialog::browse);
@@ -95,17 +102,17 @@ void GameInstallDialog::createControls()
     m_picturesLabel = makeLabel("picturesLabel");
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Spielordner:"), folderRow);
-    form->addRow(QStringLiteral("Gefunden:"), m_engineLabel);
-    form->addRow(QStringLiteral("Gemeinsames Ereignis:"), m_eventNameEdit);
+    form->addRow(tr("Spielordner:"), folderRow);
+    form->addRow(tr("Gefunden:"), m_engineLabel);
+    form->addRow(tr("Gemeinsames Ereignis:"), m_eventNameEdit);
     form->addRow(QString(), m_eventLabel);
-    form->addRow(QStringLiteral("Bildname:"), m_pictureBaseEdit);
+    form->addRow(tr("Bildname:"), m_pictureBaseEdit);
     form->addRow(QString(), m_picturesLabel);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_writeButton = buttons->addButton(QStringLiteral("Schreiben"), QDialogButtonBox::AcceptRole);
+    m_writeButton = buttons->addButton(tr("Schreiben"), QDialogButtonBox::AcceptRole);
     m_writeButton->setObjectName(QStringLiteral("writeButton"));
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole)
+    buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -127,8 +134,8 @@ CreditsInstallation GameInstallDialog::installation() const
 
 void GameInstallDialog::browse()
 {
-    if (const std::optional<QString> folder = m_dialogs.chooseFolder(
-            this, QStringLiteral("Ordner des Spiels wählen (mit RPG_RT.ldb)")))
+    if (const std::optional<QString> folder =
+            m_dialogs.chooseFolder(this, tr("Ordner des Spiels wählen (mit RPG_RT.ldb)")))
         m_gameFolderEdit->setText(QDir::toNativeSeparators(*folder));
 }
 
@@ -154,8 +161,8 @@ void GameInstallDialog::updateCheck()
     m_picturesLabel->clear();
     const CreditsInstallation wanted = installation();
     if (wanted.gameFolder.isEmpty()) {
-        m_engineLabel->setText(QStringLiteral("Bitte den Ordner des Spiels wählen, in dem die "
-                                              "Datei RPG_RT.ldb liegt."));
+        m_engineLabel->setText(tr("Bitte den Ordner des Spiels wählen, in dem die "
+                                  "Datei RPG_RT.ldb liegt."));
     } else if (!m_game) {
         m_engineLabel->setText(m_gameRefusal);
     } else {

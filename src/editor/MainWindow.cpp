@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,9 +28,10 @@ namespace {
 // "Fehler im Script! (3 Stellen)": each unknown command is one place to correct.
 QString scriptErrorCount(qsizetype count)
 {
-    const QString places =
-        count == 1 ? QStringLiteral("1 Stelle") : QStringLiteral("%1 Stellen").arg(count);
-    return QStringLiteral("%1 (%2)").arg(kScriptErrorMessage, places);
+    const QString places = count == 1
+                               ? QCoreApplication::translate("MainWindow", "1 Stelle")
+                               : QCoreApplication::translate("MainWindow", "%1 Stellen").arg(count);
+    return QStringLiteral("%1 (%2)").arg(scriptErrorMessage(), places);
 }
 
 } // namespace
@@ -167,11 +169,10 @@ void MainWindow::showPicture()
 void MainWindow::updateWindowTitle()
 {
     const QString &fileName = m_session.fileName();
-    QString name =
-        fileName.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(fileName).fileName();
+    QString name = fileName.isEmpty() ? tr("Unbenannt") : QFileInfo(fileName).fileName();
     // "[*]" in the name itself is written twice, so that Qt shows it as it is.
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(QStringLiteral("%1[*] - Abspannwerk").arg(name));
+    setWindowTitle(tr("%1[*] - Abspannwerk").arg(name));
 }
 
 void MainWindow::showHelp()

@@ -101,17 +101,16 @@ void MainWindow::createButtons()
     addBevel("saveFrame", {208, 449, 93, 32});
     addBevel("loadFrame", {208, 484, 93, 32});
 
-    m_addSectionButton = addButton("addSectionButton", QStringLiteral("Neuer Abschnitt"),
-                                   {10, 453, 89, 25}, [this] { m_listEditing->addSection(); });
-    m_addEntryButton = addButton("addEntryButton", QStringLiteral("Neuer Eintrag"),
-                                 {10, 488, 89, 25}, [this] { m_listEditing->addEntry(); });
-    m_editTextButton = addButton("editTextButton", QStringLiteral(" Text ändern..."),
-                                 {111, 453, 89, 25}, [this] { m_listEditing->editSelectedText(); });
-    m_helpButton = addButton("helpButton", QStringLiteral("Hilfe"), {111, 488, 89, 25},
-                             [this] { showHelp(); });
-    m_saveButton = addButton("saveButton", QStringLiteral("Sichern"), {212, 453, 85, 25},
+    m_addSectionButton = addButton("addSectionButton", tr("Neuer Abschnitt"), {10, 453, 89, 25},
+                                   [this] { m_listEditing->addSection(); });
+    m_addEntryButton = addButton("addEntryButton", tr("Neuer Eintrag"), {10, 488, 89, 25},
+                                 [this] { m_listEditing->addEntry(); });
+    m_editTextButton = addButton("editTextButton", tr(" Text ändern..."), {111, 453, 89, 25},
+                                 [this] { m_listEditing->editSelectedText(); });
+    m_helpButton = addButton("helpButton", tr("Hilfe"), {111, 488, 89, 25}, [this] { showHelp(); });
+    m_saveButton = addButton("saveButton", tr("Sichern"), {212, 453, 85, 25},
                              [this] { m_fileCommands->saveCreditsAs(); });
-    m_loadButton = addButton("loadButton", QStringLiteral("Laden"), {212, 488, 85, 25},
+    m_loadButton = addButton("loadButton", tr("Laden"), {212, 488, 85, 25},
                              [this] { m_fileCommands->openCredits(); });
 }
 

@@ -7,10 +7,10 @@
 #include "editor/CreditsFileCommands.h"
 #include "editor/CreditsListEditing.h"
 #include "editor/GameInstallCommand.h"
+#include "editor/LanguageMenu.h"
 #include "editor/PictureExportCommands.h"
 #include "editor/PreviewScrollArea.h"
 #include "editor/PreviewWidget.h"
-#include "editor/LanguageMenu.h"
 #include "editor/RecentFilesMenu.h"
 #include "editor/UserDialogs.h"
 #include "session/CreditsSession.h"
@@ -34,79 +34,73 @@ void MainWindow::createActions()
 {
     createFileActions();
     createEditActions();
-    m_actions.rpgMakerCommands =
-        addCommand("rpgMakerCommandsAction", QStringLiteral("RPG-Maker-Befehle..."),
-                   [this] { m_pictureExport->showRpgMakerCommands(); });
-    m_actions.playCredits = addCommand("playCreditsAction", QStringLiteral("Abspann abspielen..."),
+    m_actions.rpgMakerCommands = addCommand("rpgMakerCommandsAction", tr("RPG-Maker-Befehle..."),
+                                            [this] { m_pictureExport->showRpgMakerCommands(); });
+    m_actions.playCredits = addCommand("playCreditsAction", tr("Abspann abspielen..."),
                                        [this] { m_pictureExport->playCredits(); });
-    m_actions.help =
-        addCommand("helpAction", QStringLiteral("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
-    m_actions.about =
-        addCommand("aboutAction", QStringLiteral("Über Abspannwerk"), [this] { showAbout(); });
+    m_actions.help = addCommand("helpAction", tr("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
+    m_actions.about = addCommand("aboutAction", tr("Über Abspannwerk"), [this] { showAbout(); });
 }
 
 void MainWindow::createFileActions()
 {
-    m_actions.newCredits =
-        addCommand("newAction", QStringLiteral("Neu"), [this] { m_fileCommands->newCredits(); },
-                   {Qt::CTRL | Qt::Key_N});
-    m_actions.open = addCommand("openAction", QStringLiteral("Öffnen..."),
+    m_actions.newCredits = addCommand(
+        "newAction", tr("Neu"), [this] { m_fileCommands->newCredits(); }, {Qt::CTRL | Qt::Key_N});
+    m_actions.open = addCommand("openAction", tr("Öffnen..."),
                                 [this] { m_fileCommands->openCredits(); }, {Qt::CTRL | Qt::Key_O});
-    m_actions.save = addCommand("saveAction", QStringLiteral("Speichern"),
+    m_actions.save = addCommand("saveAction", tr("Speichern"),
                                 [this] { m_fileCommands->saveCredits(); }, {Qt::CTRL | Qt::Key_S});
     m_actions.saveAs =
-        addCommand("saveAsAction", QStringLiteral("Speichern unter..."),
+        addCommand("saveAsAction", tr("Speichern unter..."),
                    [this] { m_fileCommands->saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
-    m_actions.fontSettings = addCommand("fontSettingsAction", QStringLiteral("Schriftarten..."),
-                                        [this] { editFonts(); });
+    m_actions.fontSettings =
+        addCommand("fontSettingsAction", tr("Schriftarten..."), [this] { editFonts(); });
     m_actions.exportSelectedBlock =
-        addCommand("exportSelectedBlockAction", QStringLiteral("Block exportieren..."),
+        addCommand("exportSelectedBlockAction", tr("Block exportieren..."),
                    [this] { m_pictureExport->exportSelectedBlock(); });
     // The same two commands under the captions the preview's popup menu always had.
-    m_actions.editFonts = addCommand("editFontsAction", QStringLiteral("Schriftarten ändern..."),
-                                     [this] { editFonts(); });
-    m_actions.exportBlock =
-        addCommand("exportBlockAction", QStringLiteral("Picture exportieren..."),
-                   [this] { m_pictureExport->exportSelectedBlock(); });
+    m_actions.editFonts =
+        addCommand("editFontsAction", tr("Schriftarten ändern..."), [this] { editFonts(); });
+    m_actions.exportBlock = addCommand("exportBlockAction", tr("Picture exportieren..."),
+                                       [this] { m_pictureExport->exportSelectedBlock(); });
     m_actions.exportAllBlocks =
-        addCommand("exportAllBlocksAction", QStringLiteral("Alle Pictures exportieren..."),
+        addCommand("exportAllBlocksAction", tr("Alle Pictures exportieren..."),
                    [this] { m_pictureExport->exportAllBlocks(); });
-    m_actions.installIntoGame =
-        addCommand("installIntoGameAction", QStringLiteral("Ins Spiel schreiben..."),
-                   [this] { m_gameInstall->installIntoGame(); });
-    m_actions.quit = addCommand("quitAction", QStringLiteral("Beenden"), [this] { close(); },
-                                {Qt::CTRL | Qt::Key_Q});
+    m_actions.installIntoGame = addCommand("installIntoGameAction", tr("Ins Spiel schreiben..."),
+                                           [this] { m_gameInstall->installIntoGame(); });
+    m_actions.quit =
+        addCommand("quitAction", tr("Beenden"), [this] { close(); }, {Qt::CTRL | Qt::Key_Q});
 }
 
 void MainWindow::createEditActions()
 {
     QUndoStack &history = m_session.history();
     m_actions.undo = addHistoryCommand(history.createUndoAction(this), "undoAction",
-                                       QStringLiteral("Rückgängig"), {Qt::CTRL | Qt::Key_Z});
+                                       tr("Rückgängig"), {Qt::CTRL | Qt::Key_Z});
     connect(&history, &QUndoStack::undoTextChanged, m_actions.undo, [this](const QString &step) {
-        showHistoryStep(m_actions.undo, QStringLiteral("Rückgängig"), step);
+        showHistoryStep(m_actions.undo, tr("Rückgängig"), step);
     });
-    m_actions.redo = addHistoryCommand(history.createRedoAction(this), "redoAction",
-                                       QStringLiteral("Wiederholen"),
-                                       {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
+    m_actions.redo =
+        addHistoryCommand(history.createRedoAction(this), "redoAction", tr("Wiederholen"),
+                          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y});
     connect(&history, &QUndoStack::redoTextChanged, m_actions.redo, [this](const QString &step) {
-        showHistoryStep(m_actions.redo, QStringLiteral("Wiederholen"), step);
+        showHistoryStep(m_actions.redo, tr("Wiederholen"), step);
     });
 
     CreditsListEditing &editing = *m_listEditing;
-    m_actions.cut = addCommand("cutAction", QStringLiteral("Ausschneiden"),
+    m_actions.cut = addCommand("cutAction", tr("Ausschneiden"),
                                [&editing] { editing.cutSelectedNode(); }, {Qt::CTRL | Qt::Key_X});
-    m_actions.copy = addCommand("copyAction", QStringLiteral("Kopieren"),
+    m_actions.copy = addCommand("copyAction", tr("Kopieren"),
                                 [&editing] { editing.copySelectedNode(); }, {Qt::CTRL | Qt::Key_C});
-    m_actions.paste = addCommand("pasteAction", QStringLiteral("Einfügen"),
+    m_actions.paste = addCommand("pasteAction", tr("Einfügen"),
                                  [&editing] { editing.pasteCredits(); }, {Qt::CTRL | Qt::Key_V});
-    m_actions.addSection = addCommand("addSectionAction", QStringLiteral("Neuer Abschnitt"),
-                                      [&editing] { editing.addSection(); });
-    m_actions.addEntry = addCommand("addEntryAction", QStringLiteral("Neuer Eintrag"),
-                                    [&editing] { editing.addEntry(); });
-    m_actions.editText = addCommand("editTextAction", QStringLiteral("Text ändern..."),
+    m_actions.addSection =
+        addCommand("addSectionAction", tr("Neuer Abschnitt"), [&editing] { editing.addSection(); });
+    m_actions.addEntry =
+        addCommand("addEntryAction", tr("Neuer Eintrag"), [&editing] { editing.addEntry(); });
+    m_actions.editText = addCommand("editTextAction", tr("Text ändern..."),
                                     [&editing] { editing.editSelectedText(); }, {Qt::Key_F2});
-    m_actions.remove = addCommand("removeAction", QStringLiteral("Löschen"),
+    m_actions.remove = addCommand("removeAction", tr("Löschen"),
                                   [&editing] { editing.removeSelectedNode(); }, {Qt::Key_Delete});
 }
 
@@ -135,8 +129,7 @@ void MainWindow::createMenuBar()
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
 
-    QMenu *fileMenu =
-        addMenu("fileMenu", QStringLiteral("&Datei"), {m_actions.newCredits, m_actions.open});
+    QMenu *fileMenu = addMenu("fileMenu", tr("&Datei"), {m_actions.newCredits, m_actions.open});
     m_recentFilesMenu = new RecentFilesMenu(fileMenu);
     fileMenu->addMenu(m_recentFilesMenu);
     connect(m_recentFilesMenu, &RecentFilesMenu::fileChosen, this, [this](const QString &file) {
@@ -149,14 +142,13 @@ void MainWindow::createMenuBar()
     fileMenu->addSeparator();
     fileMenu->addAction(m_actions.quit);
 
-    addMenu("editMenu", QStringLiteral("&Bearbeiten"),
+    addMenu("editMenu", tr("&Bearbeiten"),
             {m_actions.undo, m_actions.redo, nullptr, m_actions.cut, m_actions.copy,
              m_actions.paste, nullptr, m_actions.addSection, m_actions.addEntry, m_actions.editText,
              m_actions.remove});
-    addMenu("creditsMenu", QStringLiteral("&Abspann"),
-            {m_actions.rpgMakerCommands, m_actions.playCredits});
+    addMenu("creditsMenu", tr("&Abspann"), {m_actions.rpgMakerCommands, m_actions.playCredits});
     m_menuBar->addMenu(new LanguageMenu(m_dialogs, this));
-    addMenu("helpMenu", QStringLiteral("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
+    addMenu("helpMenu", tr("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
 }
 
 QMenu *MainWindow::addMenu(const char *name, const QString &title, const QList<QAction *> &items)
@@ -195,11 +187,11 @@ void MainWindow::createPreviewMenu()
 
 void MainWindow::showAbout()
 {
-    m_dialogs.showMessage(
-        this, QStringLiteral("Abspannwerk %1\n\n"
+    m_dialogs.showMessage(this,
+                          tr("Abspannwerk %1\n\n"
                              "Editor für den Abspann von Spielen mit dem RPG Maker 2000/2003.\n\n"
                              "Lizenz: GNU General Public License, Version 3 oder neuer "
                              "(GPL-3.0-or-later). Abspannwerk ist freie Software und kommt "
                              "ohne jede Gewährleistung.")
-                  .arg(QLatin1String(kAbspannwerkVersion)));
+                              .arg(QLatin1String(kAbspannwerkVersion)));
 }

@@ -10,16 +10,21 @@
 #include "export/PictureSet.h"
 #include "session/CreditsSession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
 QString exportedQuestion(int count, const QString &folder)
 {
-    const QString written = count == 1 ? QStringLiteral("1 Picture wurde")
-                                       : QStringLiteral("%1 Pictures wurden").arg(count);
-    return QStringLiteral("%1 nach „%2“ exportiert.\nSollen die RPG-Maker-Befehle dafür "
-                          "angezeigt werden?")
+    const QString written =
+        count == 1
+            ? QCoreApplication::translate("PictureExportCommands", "1 Picture wurde")
+            : QCoreApplication::translate("PictureExportCommands", "%1 Pictures wurden").arg(count);
+    return QCoreApplication::translate(
+               "PictureExportCommands",
+               "%1 nach „%2“ exportiert.\nSollen die RPG-Maker-Befehle dafür "
+               "angezeigt werden?")
         .arg(written, QDir::toNativeSeparators(folder));
 }
 
@@ -45,8 +50,9 @@ void PictureExportCommands::exportSelectedBlock()
 
 void PictureExportCommands::exportAllBlocks()
 {
-    const std::optional<QString> folder =
-        m_dialogs.chooseFolder(m_window, QStringLiteral("Ordner für die Pictures wählen"));
+    const std::optional<QString> folder = m_dialogs.chooseFolder(
+        m_window,
+        QCoreApplication::translate("PictureExportCommands", "Ordner für die Pictures wählen"));
     if (!folder)
         return;
     const std::optional<QString> base = askPictureBaseName();
@@ -80,11 +86,13 @@ void PictureExportCommands::playCredits()
 
 std::optional<QString> PictureExportCommands::askPictureBaseName()
 {
-    const std::optional<QString> base = m_dialogs.askText(
-        m_window,
-        QStringLiteral("Name der Pictures, ohne Nummer und Endung\n(aus „credits“ werden "
-                       "credits01.bmp, credits02.bmp, ...):"),
-        m_session.pictureBaseName());
+    const std::optional<QString> base =
+        m_dialogs.askText(m_window,
+                          QCoreApplication::translate(
+                              "PictureExportCommands",
+                              "Name der Pictures, ohne Nummer und Endung\n(aus „credits“ werden "
+                              "credits01.bmp, credits02.bmp, ...):"),
+                          m_session.pictureBaseName());
     if (!base)
         return std::nullopt;
     if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(*base)) {

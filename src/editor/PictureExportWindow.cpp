@@ -24,12 +24,12 @@ constexpr QSize kBlockSize(300, 400);
 PictureExportWindow::PictureExportWindow(UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent), m_dialogs(dialogs), m_picture(kBlockSize, QImage::Format_RGB32),
       m_blockView(new QLabel(this)), m_fileNameEdit(new FileNameEdit(this)),
-      m_saveButton(new QPushButton(QStringLiteral("Speichern"), this)),
-      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this))
+      m_saveButton(new QPushButton(tr("Speichern"), this)),
+      m_cancelButton(new QPushButton(tr("Abbrechen"), this))
 {
     setObjectName(QStringLiteral("pictureExportWindow"));
     // The toolkit's title bar takes the three parts of the original's coloured caption.
-    setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Pic-Export"));
+    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Pic-Export"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -84,9 +84,8 @@ void PictureExportWindow::saveBlock()
 
 void PictureExportWindow::browse()
 {
-    const std::optional<QString> chosen =
-        m_dialogs.chooseFile(this, {QStringLiteral("Dateinamen wählen"),
-                                    QStringLiteral("Bitmap (BMP) (*.bmp)"), QString(), false});
+    const std::optional<QString> chosen = m_dialogs.chooseFile(
+        this, {tr("Dateinamen wählen"), tr("Bitmap (BMP) (*.bmp)"), QString(), false});
     // Whatever the dialog offered as type, the picture is written as a bitmap.
     if (chosen)
         m_fileNameEdit->setDialogName(changeFileExt(*chosen, BmpWriter::kExtension));

@@ -2,6 +2,7 @@
 
 #include "export/PictureSet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 
@@ -16,16 +17,19 @@ namespace PictureSetExport {
 
 QString replaceQuestion(const PictureSet &pictures, const QStringList &existing)
 {
-    return QStringLiteral("Im Ordner „%1“ gibt es schon: %2.\nSollen diese Dateien ersetzt "
-                          "werden?")
+    return QCoreApplication::translate(
+               "PictureSetExport",
+               "Im Ordner „%1“ gibt es schon: %2.\nSollen diese Dateien ersetzt "
+               "werden?")
         .arg(QDir::toNativeSeparators(pictures.folder()), existing.join(QStringLiteral(", ")));
 }
 
 void write(QWidget *parent, const PictureSet &pictures, const BlockSource &blocks)
 {
     // No cancel button: a set cut short would not match the command list.
-    QProgressDialog progress(QStringLiteral("Pictures werden exportiert..."), QString(), 0,
-                             pictures.count(), parent);
+    QProgressDialog progress(
+        QCoreApplication::translate("PictureSetExport", "Pictures werden exportiert..."), QString(),
+        0, pictures.count(), parent);
     progress.setWindowTitle(QStringLiteral("Abspannwerk"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(kProgressDelayMs);

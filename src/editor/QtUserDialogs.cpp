@@ -1,5 +1,6 @@
 #include "editor/QtUserDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -30,8 +31,9 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
 UserDialogs::Answer QtUserDialogs::askSaveChanges(QWidget *parent)
 {
     QMessageBox box(QMessageBox::Question, kApplicationTitle,
-                    QStringLiteral("Die Credits wurden geändert. Sollen die Änderungen "
-                                   "gespeichert werden?"),
+                    QCoreApplication::translate(
+                        "QtUserDialogs", "Die Credits wurden geändert. Sollen die Änderungen "
+                                         "gespeichert werden?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {

@@ -4,8 +4,7 @@
 
 #include <QDir>
 
-RecentFilesMenu::RecentFilesMenu(QWidget *parent)
-    : QMenu(QStringLiteral("Zuletzt geöffnet"), parent)
+RecentFilesMenu::RecentFilesMenu(QWidget *parent) : QMenu(tr("Zuletzt geöffnet"), parent)
 {
     setObjectName(QStringLiteral("recentFilesMenu"));
     showFiles();

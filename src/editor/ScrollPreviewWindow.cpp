@@ -41,7 +41,7 @@ ScrollPreviewWindow::ScrollPreviewWindow(BlockSource blocks, int blockCount, QWi
     : QDialog(parent), m_blocks(std::move(blocks)), m_simulation(commandsFor(blockCount))
 {
     setObjectName(QStringLiteral("scrollPreviewWindow"));
-    setWindowTitle(QStringLiteral("RPG-Maker 2000 - Rollbild - Abspann"));
+    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Abspann"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -69,7 +69,7 @@ QWidget *ScrollPreviewWindow::createPlaybackBar()
     auto *bar = new QWidget(this);
     m_playButton = new QPushButton(bar);
     m_playButton->setObjectName(QStringLiteral("playButton"));
-    m_restartButton = new QPushButton(QStringLiteral("Von vorn"), bar);
+    m_restartButton = new QPushButton(tr("Von vorn"), bar);
     m_restartButton->setObjectName(QStringLiteral("restartButton"));
     m_positionSlider = new QSlider(Qt::Horizontal, bar);
     m_positionSlider->setObjectName(QStringLiteral("positionSlider"));
@@ -89,7 +89,7 @@ QWidget *ScrollPreviewWindow::createPlaybackBar()
     layout->addWidget(m_restartButton);
     layout->addWidget(m_positionSlider, 1);
     layout->addWidget(m_timeLabel);
-    layout->addWidget(new QLabel(QStringLiteral("Tempo:"), bar));
+    layout->addWidget(new QLabel(tr("Tempo:"), bar));
     layout->addWidget(m_speedChoice);
 
     connect(m_playButton, &QPushButton::clicked, this, &ScrollPreviewWindow::togglePlaying);
@@ -174,5 +174,5 @@ void ScrollPreviewWindow::showFrame()
     m_positionSlider->setValue(frame());
     m_timeLabel->setText(QStringLiteral("%1 / %2").arg(playingTime(frame()),
                                                        playingTime(m_simulation.totalFrames())));
-    m_playButton->setText(isPlaying() ? QStringLiteral("Anhalten") : QStringLiteral("Abspielen"));
+    m_playButton->setText(isPlaying() ? tr("Anhalten") : tr("Abspielen"));
 }

@@ -15,12 +15,12 @@ constexpr QSize kClientSize(257, 97);
 } // namespace
 
 TextEntryDialog::TextEntryDialog(QWidget *parent)
-    : QDialog(parent), m_promptLabel(new QLabel(QStringLiteral("Gib den neuen Text ein:"), this)),
-      m_textEdit(new QLineEdit(this)), m_okButton(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancelButton(new QPushButton(QStringLiteral("Abbrechen"), this))
+    : QDialog(parent), m_promptLabel(new QLabel(tr("Gib den neuen Text ein:"), this)),
+      m_textEdit(new QLineEdit(this)), m_okButton(new QPushButton(tr("OK"), this)),
+      m_cancelButton(new QPushButton(tr("Abbrechen"), this))
 {
     setObjectName(QStringLiteral("textEntryDialog"));
-    setWindowTitle(QStringLiteral("Text ändern"));
+    setWindowTitle(tr("Text ändern"));
     setFont(windowFont());
     resize(kClientSize);
 

@@ -6,6 +6,7 @@
 #include "export/PictureFile.h"
 #include "export/PngWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -33,10 +34,11 @@ PictureSet::PictureSet(QString folder, QString baseName, int count, PictureForma
 std::optional<QString> PictureSet::baseNameRefusal(const QString &base)
 {
     if (base.trimmed().isEmpty())
-        return QStringLiteral("Der Bildname ist leer");
+        return QCoreApplication::translate("PictureSet", "Der Bildname ist leer");
     if (std::any_of(base.cbegin(), base.cend(), isForbidden))
-        return QStringLiteral("Der Bildname „%1“ ist kein gültiger Dateiname: er darf keine "
-                              "Steuerzeichen und keines der Zeichen %2 enthalten")
+        return QCoreApplication::translate(
+                   "PictureSet", "Der Bildname „%1“ ist kein gültiger Dateiname: er darf keine "
+                                 "Steuerzeichen und keines der Zeichen %2 enthalten")
             .arg(base, kForbiddenInNames);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "export/Blocks.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -21,7 +22,8 @@ constexpr int kMaxPaletteEntries = 256;
 [[noreturn]] void fail(const QString &reason)
 {
     throw AbspannwerkError(
-        QStringLiteral("Das Bild lässt sich nicht als PNG schreiben: %1").arg(reason));
+        QCoreApplication::translate("PngWriter", "Das Bild lässt sich nicht als PNG schreiben: %1")
+            .arg(reason));
 }
 
 // One PNG being written into memory through libpng. libpng reports an error by jumping back
@@ -34,7 +36,7 @@ public:
     {
         m_info = m_png ? png_create_info_struct(m_png) : nullptr;
         if (!m_info)
-            fail(QStringLiteral("zu wenig Speicher"));
+            fail(QCoreApplication::translate("PngWriter", "zu wenig Speicher"));
         png_set_write_fn(m_png, &m_bytes, appendBytes, nullptr);
     }
     ~PngStream() { png_destroy_write_struct(&m_png, &m_info); }
@@ -87,7 +89,7 @@ public:
             return m_lastIndex;
         const auto found = m_indexes.constFind(pixel);
         if (found == m_indexes.cend())
-            fail(QStringLiteral("die Farbe #%1 fehlt in der Palette")
+            fail(QCoreApplication::translate("PngWriter", "die Farbe #%1 fehlt in der Palette")
                      .arg(pixel, 6, 16, QLatin1Char('0')));
         m_lastColour = pixel;
         m_lastIndex = *found;
@@ -149,7 +151,8 @@ namespace PngWriter {
 QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks)
 {
     if (palette.isEmpty() || palette.size() > kMaxPaletteEntries)
-        fail(QStringLiteral("%1 Farben passen in keine Palette").arg(palette.size()));
+        fail(QCoreApplication::translate("PngWriter", "%1 Farben passen in keine Palette")
+                 .arg(palette.size()));
     const std::vector<png_color> entries = pngPalette(palette);
     PngStream png;
     png.call([&](png_structp out, png_infop info) {
@@ -171,7 +174,7 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     for (int number = 1; number <= blockCount; ++number) {
         const QImage block = blocks(number).convertToFormat(QImage::Format_RGB32);
         if (block.size() != QSize(kBlockWidth, kBlockHeight))
-            fail(QStringLiteral("Block %1 ist nicht %2 x %3 Pixel groß")
+            fail(QCoreApplication::translate("PngWriter", "Block %1 ist nicht %2 x %3 Pixel groß")
                      .arg(number)
                      .arg(kBlockWidth)
                      .arg(kBlockHeight));

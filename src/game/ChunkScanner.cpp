@@ -3,6 +3,8 @@
 #include "game/Base128.h"
 #include "game/GameDatabaseError.h"
 
+#include <QCoreApplication>
+
 QString chunkIdText(quint32 id)
 {
     return QStringLiteral("0x%1").arg(
@@ -39,7 +41,8 @@ unsigned char ChunkScanner::peek() const
 {
     if (atEnd())
         throw GameDatabaseError::damaged(
-            QStringLiteral("bei Byte %1 enden die Daten zu früh").arg(m_pos));
+            QCoreApplication::translate("ChunkScanner", "bei Byte %1 enden die Daten zu früh")
+                .arg(m_pos));
     return static_cast<unsigned char>(m_data[m_pos]);
 }
 
@@ -49,7 +52,9 @@ quint32 ChunkScanner::number()
     const std::optional<quint32> value = Base128::read(m_data.first(m_end), m_pos);
     if (!value)
         throw GameDatabaseError::damaged(
-            QStringLiteral("die Zahl bei Byte %1 ist unvollständig oder zu groß").arg(start));
+            QCoreApplication::translate("ChunkScanner",
+                                        "die Zahl bei Byte %1 ist unvollständig oder zu groß")
+                .arg(start));
     return *value;
 }
 
@@ -57,7 +62,8 @@ QByteArrayView ChunkScanner::bytes(quint32 count)
 {
     if (count > quint64(remaining()))
         throw GameDatabaseError::damaged(
-            QStringLiteral("bei Byte %1 fehlen Daten: %2 Bytes angekündigt, nur %3 vorhanden")
+            QCoreApplication::translate(
+                "ChunkScanner", "bei Byte %1 fehlen Daten: %2 Bytes angekündigt, nur %3 vorhanden")
                 .arg(m_pos)
                 .arg(count)
                 .arg(remaining()));
@@ -76,10 +82,11 @@ void ChunkScanner::expect(QByteArrayView expected, const QString &reason)
 void ChunkScanner::expectEnd(const QString &what) const
 {
     if (!atEnd())
-        throw GameDatabaseError::damaged(QStringLiteral("nach %1 folgen ab Byte %2 noch %3 Bytes")
-                                             .arg(what)
-                                             .arg(m_pos)
-                                             .arg(remaining()));
+        throw GameDatabaseError::damaged(
+            QCoreApplication::translate("ChunkScanner", "nach %1 folgen ab Byte %2 noch %3 Bytes")
+                .arg(what)
+                .arg(m_pos)
+                .arg(remaining()));
 }
 
 LcfChunk ChunkScanner::chunkAfterId(qsizetype start, quint32 id)
@@ -92,7 +99,9 @@ LcfChunk ChunkScanner::chunkAfterId(qsizetype start, quint32 id)
     chunk.dataStart = m_pos;
     if (length > quint64(remaining()))
         throw GameDatabaseError::damaged(
-            QStringLiteral("der Block %1 bei Byte %2 ist %3 Bytes lang, es bleiben aber nur %4")
+            QCoreApplication::translate(
+                "ChunkScanner",
+                "der Block %1 bei Byte %2 ist %3 Bytes lang, es bleiben aber nur %4")
                 .arg(chunkIdText(id))
                 .arg(start)
                 .arg(length)
@@ -110,7 +119,9 @@ std::vector<LcfChunk> ChunkScanner::chunksToEnd()
         const quint32 id = number();
         if (id == 0)
             throw GameDatabaseError::damaged(
-                QStringLiteral("bei Byte %1 steht ein Block mit der Kennung 0").arg(start));
+                QCoreApplication::translate("ChunkScanner",
+                                            "bei Byte %1 steht ein Block mit der Kennung 0")
+                    .arg(start));
         chunks.push_back(chunkAfterId(start, id));
     }
     return chunks;
@@ -123,7 +134,9 @@ std::vector<LcfChunk> ChunkScanner::fields()
     for (;;) {
         if (atEnd())
             throw GameDatabaseError::damaged(
-                QStringLiteral("die Felder ab Byte %1 enden nicht mit einer 0").arg(listStart));
+                QCoreApplication::translate("ChunkScanner",
+                                            "die Felder ab Byte %1 enden nicht mit einer 0")
+                    .arg(listStart));
         const qsizetype start = m_pos;
         const quint32 id = number();
         if (id == 0)
@@ -141,7 +154,9 @@ LcfList ChunkScanner::list()
     for (quint32 index = 0; index < count; ++index) {
         if (atEnd())
             throw GameDatabaseError::damaged(
-                QStringLiteral("die Liste bei Byte %1 kündigt %2 Einträge an, enthält aber nur %3")
+                QCoreApplication::translate(
+                    "ChunkScanner",
+                    "die Liste bei Byte %1 kündigt %2 Einträge an, enthält aber nur %3")
                     .arg(listStart)
                     .arg(count)
                     .arg(index));
@@ -152,7 +167,9 @@ LcfList ChunkScanner::list()
         record.end = m_pos;
         list.records.push_back(std::move(record));
     }
-    expectEnd(QStringLiteral("den %1 Einträgen der Liste bei Byte %2").arg(count).arg(listStart));
+    expectEnd(QCoreApplication::translate("ChunkScanner", "den %1 Einträgen der Liste bei Byte %2")
+                  .arg(count)
+                  .arg(listStart));
     return list;
 }
 
@@ -160,7 +177,7 @@ quint32 ChunkScanner::numberIn(const LcfChunk &field) const
 {
     ChunkScanner scanner = inside(field);
     const quint32 value = scanner.number();
-    scanner.expectEnd(QStringLiteral("der Zahl im Feld %1 bei Byte %2")
+    scanner.expectEnd(QCoreApplication::translate("ChunkScanner", "der Zahl im Feld %1 bei Byte %2")
                           .arg(chunkIdText(field.id))
                           .arg(field.start));
     return value;

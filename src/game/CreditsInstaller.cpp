@@ -11,6 +11,7 @@
 #include "game/GameCodePage.h"
 #include "game/GameDatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,12 +29,13 @@ const QString kBackupSuffix = QStringLiteral(".bak");
 void checkRequest(const CreditsInstallation &credits)
 {
     if (credits.eventName.isEmpty())
-        throw GameDatabaseError(QStringLiteral("Der Name des Ereignisses ist leer"));
+        throw GameDatabaseError(
+            QCoreApplication::translate("CreditsInstaller", "Der Name des Ereignisses ist leer"));
     if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(credits.pictureBase))
         throw GameDatabaseError(*refusal);
     if (credits.blockCount < 1)
-        throw GameDatabaseError(
-            QStringLiteral("Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
+        throw GameDatabaseError(QCoreApplication::translate(
+            "CreditsInstaller", "Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
 }
 
 // Games copied from Windows may spell the folder in any case.
@@ -54,8 +56,9 @@ struct CreditsEvent {
 CreditsEvent eventIn(const GameDatabase &database, const CreditsInstallation &credits)
 {
     CreditsEvent event;
-    event.nameBytes =
-        GameCodePage::encode(credits.eventName, QStringLiteral("Der Name des Ereignisses"));
+    event.nameBytes = GameCodePage::encode(
+        credits.eventName,
+        QCoreApplication::translate("CreditsInstaller", "Der Name des Ereignisses"));
     event.existingId = database.commonEventId(event.nameBytes);
     event.id = event.existingId.value_or(int(database.commonEvents().size()) + 1);
     event.commands = EventCommandEncoder::encode(
@@ -90,9 +93,11 @@ void checkWriteAccess(const QString &databaseFile, const QString &gameFolder,
         targets << pictureFolder.filePath(picture);
     for (const QString &target : targets) {
         if (!mayWrite(target))
-            throw GameDatabaseError(QStringLiteral("„%1“ ist schreibgeschützt; es wurde nichts "
-                                                   "geschrieben")
-                                        .arg(shownPath(target)));
+            throw GameDatabaseError(
+                QCoreApplication::translate("CreditsInstaller",
+                                            "„%1“ ist schreibgeschützt; es wurde nichts "
+                                            "geschrieben")
+                    .arg(shownPath(target)));
     }
 }
 
@@ -101,12 +106,14 @@ QImage checkedBlock(int number, const BlockSource &block)
 {
     QImage image = block(number);
     if (image.size() != QSize(kBlockWidth, kBlockHeight))
-        throw AbspannwerkError(QStringLiteral("Block %1 ist %2 x %3 Pixel groß statt %4 x %5")
-                                   .arg(number)
-                                   .arg(image.width())
-                                   .arg(image.height())
-                                   .arg(kBlockWidth)
-                                   .arg(kBlockHeight));
+        throw AbspannwerkError(
+            QCoreApplication::translate("CreditsInstaller",
+                                        "Block %1 ist %2 x %3 Pixel groß statt %4 x %5")
+                .arg(number)
+                .arg(image.width())
+                .arg(image.height())
+                .arg(kBlockWidth)
+                .arg(kBlockHeight));
     return image;
 }
 
@@ -135,10 +142,11 @@ QString writeBackup(const QString &databaseFile, const QByteArray &bytes)
             return info.fileName();
         const int error = errno != 0 ? errno : EIO;
         file.remove();
-        throw GameDatabaseError(
-            QStringLiteral("Die Sicherungskopie „%1“ lässt sich nicht schreiben: %2. Die "
-                           "Spieldatenbank ist unverändert")
-                .arg(shownPath(name), FileErrors::reasonForErrno(error)));
+        throw GameDatabaseError(QCoreApplication::translate(
+                                    "CreditsInstaller",
+                                    "Die Sicherungskopie „%1“ lässt sich nicht schreiben: %2. Die "
+                                    "Spieldatenbank ist unverändert")
+                                    .arg(shownPath(name), FileErrors::reasonForErrno(error)));
     }
 }
 
@@ -149,11 +157,13 @@ void writeDatabase(const QString &databaseFile, const QByteArray &bytes,
         FileAccess::saveBytes(databaseFile, bytes);
     } catch (const FileError &error) {
         throw GameDatabaseError(
-            QStringLiteral("Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist "
-                           "unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in "
-                           "„%4“")
-                .arg(shownPath(databaseFile), FileError::messageFor(error.kind()),
-                     pictureFolder, backup));
+            QCoreApplication::translate(
+                "CreditsInstaller",
+                "Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist "
+                "unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in "
+                "„%4“")
+                .arg(shownPath(databaseFile), FileError::messageFor(error.kind()), pictureFolder,
+                     backup));
     }
 }
 

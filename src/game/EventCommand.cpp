@@ -3,6 +3,8 @@
 #include "game/Base128.h"
 #include "game/ChunkScanner.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QByteArray kListEnd(4, '\0');
@@ -43,13 +45,17 @@ std::vector<EventCommand> decode(ChunkScanner scanner)
 {
     const qsizetype start = scanner.offset();
     const QString notEnded =
-        QStringLiteral("die Befehlsliste ab Byte %1 endet nicht mit vier Nullbytes").arg(start);
+        QCoreApplication::translate("EventCommand",
+                                    "die Befehlsliste ab Byte %1 endet nicht mit vier Nullbytes")
+            .arg(start);
     std::vector<EventCommand> commands;
     // Like RPG Maker's reader, a zero byte where a command would start ends the list.
     while (!scanner.atEnd() && scanner.peek() != 0)
         commands.push_back(readCommand(scanner));
     scanner.expect(kListEnd, notEnded);
-    scanner.expectEnd(QStringLiteral("dem Ende der Befehlsliste ab Byte %1").arg(start));
+    scanner.expectEnd(
+        QCoreApplication::translate("EventCommand", "dem Ende der Befehlsliste ab Byte %1")
+            .arg(start));
     return commands;
 }
 

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint32 kFullPercent = 100;
@@ -42,9 +44,11 @@ std::vector<qint32> sharedParameters(const PictureCommand &command, qint32 trans
 
 EventCommand showPicture(const PictureCommand &command, GameEngine engine)
 {
-    EventCommand show{EventCode::kShowPicture, 0,
-                      GameCodePage::encode(command.fileName, QStringLiteral("Der Bildname")),
-                      sharedParameters(command, kOn)};
+    EventCommand show{
+        EventCode::kShowPicture, 0,
+        GameCodePage::encode(command.fileName,
+                             QCoreApplication::translate("EventCommandEncoder", "Der Bildname")),
+        sharedParameters(command, kOn)};
     if (isRpg2003(engine))
         show.parameters.push_back(0); // transparency of the bottom half
     if (engine == GameEngine::Rpg2003Layout112) {

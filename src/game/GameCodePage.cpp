@@ -3,6 +3,7 @@
 #include "core/AnsiCodec.h"
 #include "game/GameDatabaseError.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 namespace GameCodePage {
@@ -14,8 +15,9 @@ QByteArray encode(const QString &text, const QString &what)
             const QString code =
                 QString::number(uint(character), 16).toUpper().rightJustified(4, QLatin1Char('0'));
             throw GameDatabaseError(
-                QStringLiteral("%1 „%2“ enthält das Zeichen „%3“ (U+%4), das die Codepage des "
-                               "Spiels (Windows-1252) nicht darstellen kann")
+                QCoreApplication::translate(
+                    "GameCodePage", "%1 „%2“ enthält das Zeichen „%3“ (U+%4), das die Codepage des "
+                                    "Spiels (Windows-1252) nicht darstellen kann")
                     .arg(what, text, QString::fromUcs4(&character, 1), code));
         }
     }

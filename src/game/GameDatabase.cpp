@@ -7,6 +7,7 @@
 #include "game/EventCommand.h"
 #include "game/GameDatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -30,7 +31,8 @@ void checkUnique(const std::vector<LcfChunk> &chunks)
     for (const LcfChunk &chunk : chunks) {
         if (seen.contains(chunk.id))
             throw GameDatabaseError::damaged(
-                QStringLiteral("der Block %1 kommt bei Byte %2 ein zweites Mal vor")
+                QCoreApplication::translate("GameDatabase",
+                                            "der Block %1 kommt bei Byte %2 ein zweites Mal vor")
                     .arg(chunkIdText(chunk.id))
                     .arg(chunk.start));
         seen.insert(chunk.id);
@@ -44,7 +46,8 @@ const LcfChunk &requiredChunk(const std::vector<LcfChunk> &chunks, quint32 id, c
             return chunk;
     }
     throw GameDatabaseError::damaged(
-        QStringLiteral("der Block %1 (%2) fehlt").arg(chunkIdText(id), what));
+        QCoreApplication::translate("GameDatabase", "der Block %1 (%2) fehlt")
+            .arg(chunkIdText(id), what));
 }
 
 bool isRpg2003(const ChunkScanner &scanner, const LcfChunk &system)
@@ -55,7 +58,7 @@ bool isRpg2003(const ChunkScanner &scanner, const LcfChunk &system)
         if (field.id == kSystemEngineId)
             rpg2003 = scanner.numberIn(field) == kRpg2003EngineId;
     }
-    fields.expectEnd(QStringLiteral("den Systemdaten"));
+    fields.expectEnd(QCoreApplication::translate("GameDatabase", "den Systemdaten"));
     return rpg2003;
 }
 
@@ -67,8 +70,10 @@ std::vector<EventCommand> commandsOf(const ChunkScanner &scanner, const LcfRecor
     const qsizetype length = commands ? commands->end - commands->dataStart : 0;
     if (size && scanner.numberIn(*size) != quint64(length))
         throw GameDatabaseError::damaged(
-            QStringLiteral("beim gemeinsamen Ereignis %1 stimmt die angegebene Länge der Befehle "
-                           "(%2 Bytes) nicht mit der tatsächlichen (%3 Bytes) überein")
+            QCoreApplication::translate(
+                "GameDatabase",
+                "beim gemeinsamen Ereignis %1 stimmt die angegebene Länge der Befehle "
+                "(%2 Bytes) nicht mit der tatsächlichen (%3 Bytes) überein")
                 .arg(event.id)
                 .arg(scanner.numberIn(*size))
                 .arg(length));
@@ -100,8 +105,10 @@ QByteArray readWhole(const QString &fileName)
             throw FileError(FileErrorKind::ReadPastEnd);
         return bytes;
     } catch (const FileError &error) {
-        throw GameDatabaseError(QStringLiteral("Die Spieldatenbank „%1“ lässt sich nicht lesen: %2")
-                                    .arg(shownPath(fileName), error.message()));
+        throw GameDatabaseError(
+            QCoreApplication::translate("GameDatabase",
+                                        "Die Spieldatenbank „%1“ lässt sich nicht lesen: %2")
+                .arg(shownPath(fileName), error.message()));
     }
 }
 
@@ -112,13 +119,16 @@ QString GameDatabase::fileIn(const QString &gameFolder)
     const QDir folder(gameFolder);
     if (gameFolder.isEmpty() || !folder.exists())
         throw GameDatabaseError(
-            QStringLiteral("Den Spielordner „%1“ gibt es nicht").arg(shownPath(gameFolder)));
+            QCoreApplication::translate("GameDatabase", "Den Spielordner „%1“ gibt es nicht")
+                .arg(shownPath(gameFolder)));
     // Games copied from Windows may spell the name in any case.
     const QStringList found = folder.entryList({kFileName}, QDir::Files);
     if (found.isEmpty())
         throw GameDatabaseError(
-            QStringLiteral("Im Ordner „%1“ liegt keine Spieldatenbank „%2“. Bitte den Ordner des "
-                           "Spiels wählen, in dem RPG_RT.ldb und RPG_RT.lmt liegen")
+            QCoreApplication::translate(
+                "GameDatabase",
+                "Im Ordner „%1“ liegt keine Spieldatenbank „%2“. Bitte den Ordner des "
+                "Spiels wählen, in dem RPG_RT.ldb und RPG_RT.lmt liegen")
                 .arg(shownPath(gameFolder), kFileName));
     return folder.filePath(found.contains(kFileName) ? kFileName : found.first());
 }
@@ -136,13 +146,16 @@ GameDatabase GameDatabase::fromBytes(QByteArray bytes)
     GameDatabase database;
     database.m_bytes = std::move(bytes);
     ChunkScanner scanner(database.m_bytes);
-    scanner.expect(kHeader, QStringLiteral("sie beginnt nicht mit der Kennung „LcfDataBase“"));
+    scanner.expect(kHeader, QCoreApplication::translate(
+                                "GameDatabase", "sie beginnt nicht mit der Kennung „LcfDataBase“"));
     const std::vector<LcfChunk> chunks = scanner.chunksToEnd();
     checkUnique(chunks);
-    const bool rpg2003 =
-        isRpg2003(scanner, requiredChunk(chunks, kSystem, QStringLiteral("Systemdaten")));
+    const bool rpg2003 = isRpg2003(
+        scanner,
+        requiredChunk(chunks, kSystem, QCoreApplication::translate("GameDatabase", "Systemdaten")));
     database.m_commonEventChunk =
-        requiredChunk(chunks, kCommonEvents, QStringLiteral("gemeinsame Ereignisse"));
+        requiredChunk(chunks, kCommonEvents,
+                      QCoreApplication::translate("GameDatabase", "gemeinsame Ereignisse"));
     bool layout112 = database.readCommonEvents(scanner);
     for (const LcfChunk &chunk : chunks) {
         if (chunk.id == kTroops && EngineDetection::pagesHaveLayout112(
@@ -164,7 +177,8 @@ bool GameDatabase::readCommonEvents(const ChunkScanner &scanner)
         const int id = int(m_commonEvents.size()) + 1;
         if (record.id != quint32(id))
             throw GameDatabaseError::damaged(
-                QStringLiteral("das %1. gemeinsame Ereignis trägt die Nummer %2 statt %1")
+                QCoreApplication::translate(
+                    "GameDatabase", "das %1. gemeinsame Ereignis trägt die Nummer %2 statt %1")
                     .arg(id)
                     .arg(record.id));
         const std::vector<EventCommand> commands = commandsOf(scanner, record);

@@ -1,5 +1,6 @@
 #include "game/GameDatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,5 +14,7 @@ GameDatabaseError::GameDatabaseError(QString message) : AbspannwerkError(std::mo
 GameDatabaseError GameDatabaseError::damaged(const QString &reason)
 {
     return GameDatabaseError(
-        QStringLiteral("Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt: %1").arg(reason));
+        QCoreApplication::translate("GameDatabaseError",
+                                    "Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt: %1")
+            .arg(reason));
 }

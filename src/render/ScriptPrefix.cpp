@@ -1,5 +1,7 @@
 #include "render/ScriptPrefix.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace {
@@ -60,4 +62,9 @@ void parseScriptPrefix(QString &text, int level, ScriptPrefixState &state,
         // character of the text goes instead.
         text.remove(0, 2);
     }
+}
+
+QString scriptErrorMessage()
+{
+    return QCoreApplication::translate("ScriptPrefix", "Fehler im Script!");
 }

@@ -24,7 +24,8 @@ struct ScriptPrefixState {
     bool smallSection = false;
 };
 
-inline const QString kScriptErrorMessage = QStringLiteral("Fehler im Script!");
+// The words that mark a script error, in the language of the running program.
+QString scriptErrorMessage();
 
 // An unrecognised script command: the node it stands in (absolute index) and the command as
 // typed, from its backslash to the character that was not understood ("\\X", "\\^y", or a

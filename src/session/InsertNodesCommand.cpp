@@ -3,6 +3,8 @@
 #include "document/CreditsDocument.h"
 #include "session/NodeSelection.h"
 
+#include <QCoreApplication>
+
 InsertNodesCommand::InsertNodesCommand(CreditsDocument &document, NodeSelection &selection,
                                        const QString &text, QList<Insertion> insertions,
                                        bool selectsLast)
@@ -14,16 +16,18 @@ InsertNodesCommand::InsertNodesCommand(CreditsDocument &document, NodeSelection 
 InsertNodesCommand *InsertNodesCommand::newSection(CreditsDocument &document,
                                                    NodeSelection &selection, const QString &text)
 {
-    return new InsertNodesCommand(document, selection, QStringLiteral("Neuer Abschnitt"),
-                                  {{{document.topLevelCount()}, {text, {}}}}, false);
+    return new InsertNodesCommand(
+        document, selection, QCoreApplication::translate("InsertNodesCommand", "Neuer Abschnitt"),
+        {{{document.topLevelCount()}, {text, {}}}}, false);
 }
 
 InsertNodesCommand *InsertNodesCommand::newEntry(CreditsDocument &document,
                                                  NodeSelection &selection,
                                                  const CreditsNode *section, const QString &text)
 {
-    return new InsertNodesCommand(document, selection, QStringLiteral("Neuer Eintrag"),
-                                  {{pathOf(section) << section->childCount(), {text, {}}}}, false);
+    return new InsertNodesCommand(
+        document, selection, QCoreApplication::translate("InsertNodesCommand", "Neuer Eintrag"),
+        {{pathOf(section) << section->childCount(), {text, {}}}}, false);
 }
 
 InsertNodesCommand *InsertNodesCommand::paste(CreditsDocument &document, NodeSelection &selection,
@@ -40,7 +44,8 @@ InsertNodesCommand *InsertNodesCommand::paste(CreditsDocument &document, NodeSel
     }
     for (const CreditsSubtree &section : credits.sections)
         insertions.append({{sectionRow++}, section});
-    return new InsertNodesCommand(document, selection, QStringLiteral("Einfügen"),
+    return new InsertNodesCommand(document, selection,
+                                  QCoreApplication::translate("InsertNodesCommand", "Einfügen"),
                                   std::move(insertions), true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "document/CreditsDocument.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Where a place named in the list without some node lies once that node is inserted: one row
@@ -20,8 +22,9 @@ CreditsEditCommand::NodePath placeAfterInsertion(CreditsEditCommand::NodePath pa
 
 MoveNodeCommand::MoveNodeCommand(CreditsDocument &document, NodeSelection &selection,
                                  const CreditsNode *node, const CreditsNode *destination)
-    : CreditsEditCommand(document, selection, QStringLiteral("Verschieben")), m_from(pathOf(node)),
-      m_destination(pathOf(destination))
+    : CreditsEditCommand(document, selection,
+                         QCoreApplication::translate("MoveNodeCommand", "Verschieben")),
+      m_from(pathOf(node)), m_destination(pathOf(destination))
 {
 }
 

@@ -2,10 +2,13 @@
 
 #include "document/CreditsDocument.h"
 
+#include <QCoreApplication>
+
 SetTextCommand::SetTextCommand(CreditsDocument &document, NodeSelection &selection,
                                const CreditsNode *node, const QString &text)
-    : CreditsEditCommand(document, selection, QStringLiteral("Text ändern")), m_path(pathOf(node)),
-      m_oldText(node->text()), m_newText(text)
+    : CreditsEditCommand(document, selection,
+                         QCoreApplication::translate("SetTextCommand", "Text ändern")),
+      m_path(pathOf(node)), m_oldText(node->text()), m_newText(text)
 {
 }
 

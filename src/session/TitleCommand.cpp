@@ -3,9 +3,13 @@
 #include "document/CreditsDocument.h"
 #include "session/CommandId.h"
 
+#include <QCoreApplication>
+
 TitleCommand::TitleCommand(CreditsDocument &document, NodeSelection &selection, CreditsTitle title,
                            const QString &text, bool startsRun)
-    : CreditsEditCommand(document, selection, QStringLiteral("Titel ändern")), m_title(title),
+    : CreditsEditCommand(document, selection,
+                         QCoreApplication::translate("TitleCommand", "Titel ändern")),
+      m_title(title),
       m_oldText(title == CreditsTitle::First ? document.title1() : document.title2()),
       m_newText(text), m_startsRun(startsRun)
 {

@@ -145,8 +145,10 @@ void HelpWindowTest::guideFollowsItsOutline_data()
     QTest::addColumn<QString>("contents");
     QTest::addColumn<QStringList>("outline");
 
-    QTest::newRow("German") << false << "Rollbild 2000 Hilfe" << "Inhalt" << kOutline;
-    QTest::newRow("English") << true << "Rollbild 2000 Help" << "Contents" << kEnglishOutline;
+    QTest::newRow("German") << false << "Rollbild 2000 Hilfe"
+                            << "Inhalt" << kOutline;
+    QTest::newRow("English") << true << "Rollbild 2000 Help"
+                             << "Contents" << kEnglishOutline;
 }
 
 void HelpWindowTest::guideFollowsItsOutline()

@@ -308,9 +308,8 @@ void MenuTest::languageIsChosenForTheNextStart()
     {
         Editor editor;
         editor.trigger(action.constData());
-        QCOMPARE(editor.dialogs.messages,
-                 QStringList{u"Die Sprache wechselt beim nächsten Start.\n"
-                             "The language changes at the next start."_s});
+        QCOMPARE(editor.dialogs.messages, QStringList{u"Die Sprache wechselt beim nächsten Start.\n"
+                                                      "The language changes at the next start."_s});
         QCOMPARE(InterfaceLanguages::chosen(), chosen);
     }
     Editor next;
