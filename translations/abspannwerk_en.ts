@@ -573,6 +573,22 @@ call. Errors go to standard error.
         <source>Schriftart ändern...</source>
         <translation>Change font...</translation>
     </message>
+    <message>
+        <source>Überschrift1</source>
+        <translation>Title 1</translation>
+    </message>
+    <message>
+        <source>Überschrift2</source>
+        <translation>Title 2</translation>
+    </message>
+    <message>
+        <source>Abschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
 </context>
 <context>
     <name>GameCodePage</name>

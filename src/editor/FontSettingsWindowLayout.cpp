@@ -28,14 +28,20 @@ struct Strip {
 const std::array<Strip, FontSet::kCount> kPreviews = {{
     {{kPreviewLeft, 16, kPreviewWidth, 33},
      "fontPreview1",
-     "Überschrift1",
+     QT_TRANSLATE_NOOP("FontSettingsWindow", "Überschrift1"),
      SampleAlignment::Centre},
     {{kPreviewLeft, 80, kPreviewWidth, 73},
      "fontPreview2",
-     "Überschrift2",
+     QT_TRANSLATE_NOOP("FontSettingsWindow", "Überschrift2"),
      SampleAlignment::Centre},
-    {{kPreviewLeft, 184, kPreviewWidth, 33}, "fontPreview3", "Abschnitt", SampleAlignment::Left},
-    {{kPreviewLeft, 248, kPreviewWidth, 33}, "fontPreview4", "Eintrag", SampleAlignment::Right},
+    {{kPreviewLeft, 184, kPreviewWidth, 33},
+     "fontPreview3",
+     QT_TRANSLATE_NOOP("FontSettingsWindow", "Abschnitt"),
+     SampleAlignment::Left},
+    {{kPreviewLeft, 248, kPreviewWidth, 33},
+     "fontPreview4",
+     QT_TRANSLATE_NOOP("FontSettingsWindow", "Eintrag"),
+     SampleAlignment::Right},
 }};
 
 struct FramePiece {
@@ -101,8 +107,7 @@ void FontSettingsWindow::createFrames()
 void FontSettingsWindow::createPreviews()
 {
     for (const Strip &strip : kPreviews) {
-        auto *preview = new FontPreview(strip.rect.size(), QString::fromUtf8(strip.text),
-                                        strip.alignment, this);
+        auto *preview = new FontPreview(strip.rect.size(), tr(strip.text), strip.alignment, this);
         preview->setObjectName(QLatin1StringView(strip.name));
         preview->move(strip.rect.topLeft());
     }
