@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
     <name>ChunkScanner</name>
@@ -46,12 +47,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>--block erwartet eine Blocknummer ab 1, nicht "%1"</source>
-        <translation>--block expects a block number from 1, not "%1"</translation>
+        <source>--block erwartet eine Blocknummer ab 1, nicht &quot;%1&quot;</source>
+        <translation>--block expects a block number from 1, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Unbekannter Befehl "%1"</source>
-        <translation>Unknown command "%1"</translation>
+        <source>Unbekannter Befehl &quot;%1&quot;</source>
+        <translation>Unknown command &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1: Eingabedatei fehlt</source>
@@ -74,16 +75,16 @@
         <translation>Option %1 expects a value</translation>
     </message>
     <message>
-        <source>Unbekannte Option "%1"</source>
-        <translation>Unknown option "%1"</translation>
+        <source>Unbekannte Option &quot;%1&quot;</source>
+        <translation>Unknown option &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Kein Befehl angegeben</source>
         <translation>No command given</translation>
     </message>
     <message>
-        <source>Zu viele Dateinamen: "%1"</source>
-        <translation>Too many file names: "%1"</translation>
+        <source>Zu viele Dateinamen: &quot;%1&quot;</source>
+        <translation>Too many file names: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]
@@ -118,8 +119,8 @@ Befehle:
                                2000/2003: die Blöcke als NAME01.bmp, NAME02.bmp, ...
                                nach ORDNER/Picture und in ORDNER/RPG_RT.ldb ein
                                gemeinsames Ereignis EREIGNIS (ohne --event
-                               "Abspann"), das sie scrollt; im Spiel mit
-                               "Call Event" aufrufen. Ein Ereignis gleichen Namens
+                               &quot;Abspann&quot;), das sie scrollt; im Spiel mit
+                               &quot;Call Event&quot; aufrufen. Ein Ereignis gleichen Namens
                                wird ersetzt. Die alte Datenbank wird vorher als
                                RPG_RT.ldb.bak (.bak2, ...) gesichert. Eine Datenbank,
                                die sich nicht vollständig lesen lässt, wird abgelehnt,
@@ -172,8 +173,8 @@ Commands:
                                Writes the credits into an RPG Maker 2000/2003 game:
                                the blocks as NAME01.bmp, NAME02.bmp, ... into
                                FOLDER/Picture and, into FOLDER/RPG_RT.ldb, a common
-                               event EVENT (without --event "Abspann") that scrolls
-                               them; start it in the game with "Call Event". An
+                               event EVENT (without --event &quot;Abspann&quot;) that scrolls
+                               them; start it in the game with &quot;Call Event&quot;. An
                                event of the same name is replaced. The old database
                                is first kept as RPG_RT.ldb.bak (.bak2, ...). A
                                database that cannot be read completely is refused
@@ -187,7 +188,7 @@ Options:
   --fonts FILE                 Fonts from this file instead of the standard fonts
   --block N                    Number of the block, from 1 (rows (N-1)*400 to N*400-1)
   --base NAME                  Name of the pictures in the command list and the game
-  --game FOLDER                The game's folder, the one holding RPG_RT.ldb
+  --game FOLDER                The game&apos;s folder, the one holding RPG_RT.ldb
   --event NAME                 Name of the common event (default: Abspann)
   -h, --help                   Shows this help
   --version                    Shows the version
@@ -236,7 +237,7 @@ call. Errors go to standard error.
     </message>
     <message>
         <source>Quendels Credits (RBA) (*.rba)</source>
-        <translation>Quendel's credits (RBA) (*.rba)</translation>
+        <translation>Quendel&apos;s credits (RBA) (*.rba)</translation>
     </message>
     <message>
         <source>Credits öffnen</source>
@@ -327,35 +328,35 @@ call. Errors go to standard error.
         <translation>Error in the JSON at character %1</translation>
     </message>
     <message>
-        <source>Das JSON muss ein Objekt mit "Titel1", "Titel2" und "nodes" sein</source>
-        <translation>The JSON must be an object with "Titel1", "Titel2" and "nodes"</translation>
+        <source>Das JSON muss ein Objekt mit &quot;Titel1&quot;, &quot;Titel2&quot; und &quot;nodes&quot; sein</source>
+        <translation>The JSON must be an object with &quot;Titel1&quot;, &quot;Titel2&quot; and &quot;nodes&quot;</translation>
     </message>
     <message>
-        <source>"%1" muss ein Text sein</source>
-        <translation>"%1" must be a text</translation>
+        <source>&quot;%1&quot; muss ein Text sein</source>
+        <translation>&quot;%1&quot; must be a text</translation>
     </message>
     <message>
-        <source>"nodes" muss eine Liste sein</source>
-        <translation>"nodes" must be a list</translation>
+        <source>&quot;nodes&quot; muss eine Liste sein</source>
+        <translation>&quot;nodes&quot; must be a list</translation>
     </message>
     <message>
-        <source>Knoten %1: "text" muss ein Text sein</source>
-        <translation>Node %1: "text" must be a text</translation>
+        <source>Knoten %1: &quot;text&quot; muss ein Text sein</source>
+        <translation>Node %1: &quot;text&quot; must be a text</translation>
     </message>
     <message>
         <source>Knoten %1: Eintrag vor dem ersten Abschnitt</source>
         <translation>Node %1: entry before the first section</translation>
     </message>
     <message>
-        <source>Knoten %1: "level" muss 0 oder 1 sein</source>
-        <translation>Node %1: "level" must be 0 or 1</translation>
+        <source>Knoten %1: &quot;level&quot; muss 0 oder 1 sein</source>
+        <translation>Node %1: &quot;level&quot; must be 0 or 1</translation>
     </message>
 </context>
 <context>
     <name>Errors</name>
     <message>
-        <source>Das Zeichen U+%1 im Text "%2" kann nicht in der Datei gespeichert werden</source>
-        <translation>The character U+%1 in the text "%2" cannot be stored in the file</translation>
+        <source>Das Zeichen U+%1 im Text &quot;%2&quot; kann nicht in der Datei gespeichert werden</source>
+        <translation>The character U+%1 in the text &quot;%2&quot; cannot be stored in the file</translation>
     </message>
 </context>
 <context>
@@ -379,15 +380,15 @@ call. Errors go to standard error.
 <context>
     <name>FileCreateError</name>
     <message>
-        <source>Datei "%1" kann nicht erstellt werden. %2</source>
-        <translation>The file "%1" cannot be created. %2</translation>
+        <source>Datei &quot;%1&quot; kann nicht erstellt werden. %2</source>
+        <translation>The file &quot;%1&quot; cannot be created. %2</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
-        <source>Datei "%1" kann nicht gespeichert werden. %2</source>
-        <translation>The file "%1" cannot be saved. %2</translation>
+        <source>Datei &quot;%1&quot; kann nicht gespeichert werden. %2</source>
+        <translation>The file &quot;%1&quot; cannot be saved. %2</translation>
     </message>
     <message>
         <source>Datei nicht gefunden</source>
@@ -594,7 +595,7 @@ call. Errors go to standard error.
     <name>GameCodePage</name>
     <message>
         <source>%1 „%2“ enthält das Zeichen „%3“ (U+%4), das die Codepage des Spiels (Windows-1252) nicht darstellen kann</source>
-        <translation>%1 “%2” holds the character “%3” (U+%4), which the game's code page (Windows-1252) cannot represent</translation>
+        <translation>%1 “%2” holds the character “%3” (U+%4), which the game&apos;s code page (Windows-1252) cannot represent</translation>
     </message>
 </context>
 <context>
@@ -625,7 +626,7 @@ call. Errors go to standard error.
     </message>
     <message>
         <source>Im Ordner „%1“ liegt keine Spieldatenbank „%2“. Bitte den Ordner des Spiels wählen, in dem RPG_RT.ldb und RPG_RT.lmt liegen</source>
-        <translation>The folder “%1” holds no game database “%2”. Please choose the game's folder, the one holding RPG_RT.ldb and RPG_RT.lmt</translation>
+        <translation>The folder “%1” holds no game database “%2”. Please choose the game&apos;s folder, the one holding RPG_RT.ldb and RPG_RT.lmt</translation>
     </message>
     <message>
         <source>sie beginnt nicht mit der Kennung „LcfDataBase“</source>
@@ -682,10 +683,10 @@ Shall they be replaced?</translation>
         <translation>%1 pictures</translation>
     </message>
     <message>
-        <source>Gemeinsames Ereignis %1 "%2" geschrieben, %3 in %4 gelegt. Im Spiel mit "Call Event" aufrufen.
+        <source>Gemeinsames Ereignis %1 &quot;%2&quot; geschrieben, %3 in %4 gelegt. Im Spiel mit &quot;Call Event&quot; aufrufen.
 
 Die bisherige Datenbank liegt als %5 im Spielordner.</source>
-        <translation>Common event %1 "%2" written, %3 put into %4. Start it in the game with "Call Event".
+        <translation>Common event %1 &quot;%2&quot; written, %3 put into %4. Start it in the game with &quot;Call Event&quot;.
 
 The previous database is kept as %5 in the game folder.</translation>
     </message>
@@ -760,11 +761,11 @@ The previous database is kept as %5 in the game folder.</translation>
     </message>
     <message>
         <source>Ordner des Spiels wählen (mit RPG_RT.ldb)</source>
-        <translation>Choose the game's folder (with RPG_RT.ldb)</translation>
+        <translation>Choose the game&apos;s folder (with RPG_RT.ldb)</translation>
     </message>
     <message>
         <source>Bitte den Ordner des Spiels wählen, in dem die Datei RPG_RT.ldb liegt.</source>
-        <translation>Please choose the game's folder, the one holding the file RPG_RT.ldb.</translation>
+        <translation>Please choose the game&apos;s folder, the one holding the file RPG_RT.ldb.</translation>
     </message>
 </context>
 <context>

@@ -174,8 +174,9 @@ void HelpWindowTest::guideFollowsItsOutline()
     }
     for (const char *command : {"\\<", "\\x", "\\>", "\\^<", "\\^x", "\\^>", "\\k"})
         QVERIFY2(text.contains(QLatin1StringView(command)), command);
-    // The picture commands' table, row by row.
-    for (const char *row : {"Show Picture\t1\tBlock 1\t(160, 440)", "Move Picture\t1\t\t(160, 40)"})
+    // The picture commands' table, a cell a line.
+    for (const char *row : {"1\nShow Picture\n1\nBlock 1\n(160, 440)\n",
+                            "2\nMove Picture\n1\n\n(160, 40)\n14.0 s\n(W)\n"})
         QVERIFY2(text.contains(QLatin1StringView(row)), row);
 }
 

@@ -25,10 +25,16 @@ namespace {
 
 using WindowMaker = std::function<std::unique_ptr<QWidget>(Editor &)>;
 
+// A caption as shown: a single & marks the mnemonic and takes no room.
+QString shownCaption(const QString &text)
+{
+    return QString(text).remove(QLatin1Char('&'));
+}
+
 // The width a button's caption needs beside its decoration.
 int captionWidth(const QAbstractButton &button)
 {
-    const QString caption = QString(button.text()).remove(QLatin1Char('&'));
+    const QString caption = shownCaption(button.text());
     int width = button.fontMetrics().horizontalAdvance(caption);
     if (qobject_cast<const QCheckBox *>(&button) || qobject_cast<const QRadioButton *>(&button)) {
         const QStyle *style = button.style();
@@ -51,12 +57,10 @@ QStringList cutCaptions(const QWidget &window)
         if (!label->isVisibleTo(&window) || label->text().isEmpty() ||
             label->textFormat() == Qt::RichText)
             continue;
-        const QRect room = label->contentsRect();
+        // A label narrower than the least it asks for cuts its text.
         const bool fits = label->wordWrap()
-                              ? label->heightForWidth(room.width()) <= room.height()
-                              : label->fontMetrics()
-                                        .boundingRect(room, Qt::TextExpandTabs, label->text())
-                                        .width() <= room.width();
+                              ? label->heightForWidth(label->width()) <= label->height()
+                              : label->width() >= label->minimumSizeHint().width();
         if (!fits)
             cut << label->text();
     }
@@ -125,7 +129,8 @@ void WindowTextsFitTest::captionsFit()
     QWidget &shown = window ? *window : static_cast<QWidget &>(editor.mainWindow);
     shown.show();
     QVERIFY(QTest::qWaitForWindowExposed(&shown));
-    QCOMPARE(cutCaptions(shown), QStringList());
+    const QStringList cut = cutCaptions(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
     QCoreApplication::removeTranslator(&english);
 }
 
