@@ -42,10 +42,12 @@ void HelpWindow::loadGuideOnce()
 {
     if (!m_guidePending)
         return;
-    // Each language has its guide; the translation names the file.
+    // Each language has its guide; the translation names the file. Both share one style.
     QFile guide(QStringLiteral(":/help/") + tr("hilfe.html", "file name of the guide"));
-    if (!guide.open(QIODevice::ReadOnly))
+    QFile style(QStringLiteral(":/help/guide.css"));
+    if (!guide.open(QIODevice::ReadOnly) || !style.open(QIODevice::ReadOnly))
         return;
+    m_guideView->document()->setDefaultStyleSheet(QString::fromUtf8(style.readAll()));
     m_guideView->setHtml(QString::fromUtf8(guide.readAll()));
     m_guidePending = false;
 }
