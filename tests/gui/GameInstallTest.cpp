@@ -3,10 +3,12 @@
 
 #include "EditorHarness.h"
 #include "PictureChecks.h"
+#include "RealGames.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GameInstallDialog.h"
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
+#include "export/EndingCommands.h"
 #include "game/GameDatabase.h"
 
 #include <QAction>
@@ -23,7 +25,7 @@
 
 namespace {
 
-const QString kFixture = QStringLiteral(ABSPANNWERK_TEST_DATA "/testgame-2003/RPG_RT.ldb");
+const QString kRealDatabase = QStringLiteral("databases/2003/RPG_RT.ldb");
 
 QByteArray readFile(const QString &fileName)
 {
@@ -33,7 +35,7 @@ QByteArray readFile(const QString &fileName)
 
 // A copy of the test game's database in a folder of its own.
 struct Game {
-    explicit Game(const QByteArray &database = readFile(kFixture))
+    explicit Game(const QByteArray &database = readFile(RealGames::path(kRealDatabase)))
     {
         QFile file(path(QStringLiteral("RPG_RT.ldb")));
         if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size())
@@ -89,6 +91,13 @@ struct DialogAnswer {
     WhenShown<GameInstallDialog> answer;
 };
 
+// The real database is read where it lies beside the source tree.
+#define SKIP_WITHOUT_REAL_DATABASE()                                                               \
+    do {                                                                                           \
+        if (!RealGames::present(kRealDatabase))                                                    \
+            QSKIP(RealGames::absenceNote(kRealDatabase).c_str());                                  \
+    } while (false)
+
 void fillThreeBlocks(CreditsSession &session)
 {
     QList<std::pair<QString, QStringList>> sections;
@@ -136,6 +145,7 @@ void GameInstallTest::init()
 
 void GameInstallTest::writesPicturesAndEvent()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     const Game game;
     const QByteArray before = game.database();
     Editor editor;
@@ -168,9 +178,11 @@ void GameInstallTest::writesPicturesAndEvent()
     QCOMPARE(game.pictures(),
              QStringList({QStringLiteral("credits01.bmp"), QStringLiteral("credits02.bmp"),
                           QStringLiteral("credits03.bmp")}));
+    // Each picture holds its block above the next one.
+    const BlockSource shown = [&picture](int block) { return pictureBlock(picture, block); };
     for (int block = 1; block <= blocks; ++block)
         QCOMPARE(readFile(game.path(QStringLiteral("Picture/credits0%1.bmp").arg(block))),
-                 BmpWriter::toBytes(pictureBlock(picture, block)));
+                 BmpWriter::toBytes(EndingCommands::pairPicture(shown, blocks, block)));
     QCOMPARE(QSettings().value(QStringLiteral("spiel/ordner")).toString(), game.dir.path());
 }
 
@@ -187,6 +199,7 @@ void GameInstallTest::secondRunAsksBeforeReplacing_data()
 
 void GameInstallTest::secondRunAsksBeforeReplacing()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     QFETCH(QList<bool>, answers);
     QFETCH(int, questions);
     QFETCH(bool, written);
@@ -236,15 +249,16 @@ void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten_data()
                                << "Bitte den Ordner des Spiels wählen, in dem die Datei "
                                   "RPG_RT.ldb liegt.";
     QTest::newRow("damaged database")
-        << readFile(kFixture).first(1000) << std::optional<QString>(QString())
+        << readFile(RealGames::path(kRealDatabase)).first(1000) << std::optional<QString>(QString())
         << "Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt";
-    QTest::newRow("no database") << readFile(kFixture)
+    QTest::newRow("no database") << readFile(RealGames::path(kRealDatabase))
                                  << std::optional<QString>(QStringLiteral("Picture"))
                                  << "liegt keine Spieldatenbank „RPG_RT.ldb“";
 }
 
 void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     QFETCH(QByteArray, database);
     QFETCH(std::optional<QString>, folder);
     QFETCH(QString, shown);
@@ -267,6 +281,7 @@ void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten()
 
 void GameInstallTest::cancelWritesNothing()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     const Game game;
     const QByteArray before = game.database();
     Editor editor;
@@ -284,6 +299,7 @@ void GameInstallTest::cancelWritesNothing()
 
 void GameInstallTest::browseFillsTheFolder()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     const Game game;
     Editor editor;
     editor.dialogs.folders = {game.dir.path()};
@@ -311,6 +327,7 @@ void GameInstallTest::typingNamesKeepsTheGameAsRead_data()
 
 void GameInstallTest::typingNamesKeepsTheGameAsRead()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     QFETCH(bool, retypeFolder);
 
     const Game game;
