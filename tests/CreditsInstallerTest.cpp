@@ -5,6 +5,7 @@
 #include "export/PictureCommands.h"
 #include "game/GameDatabase.h"
 #include "game/GameDatabaseError.h"
+#include "game/PictureUsage.h"
 
 #include "FileTestSupport.h"
 #include "GameTestSupport.h"
@@ -538,4 +539,126 @@ TEST(CreditsInstallerTest, PicturesGoWhereTheGameKeepsThem)
     QDir().mkpath(game.path(QStringLiteral("picture")));
     EXPECT_EQ(game.install(1).pictures, QStringList{QStringLiteral("picture/abspann01.bmp")});
     EXPECT_FALSE(QFileInfo::exists(game.path(QStringLiteral("Picture"))));
+}
+
+TEST(CreditsInstallerTest, WritesTheChosenEndingInEachEnginesLayout)
+{
+    ScrollOptions options;
+    options.tenthsPerBlock = 95;
+    options.firstPicture = 5;
+    options.secondPicture = 6;
+    options.background = ScrollOptions::Background::Black;
+    options.music = QStringLiteral("Abschied");
+    options.holdTenths = 25;
+    options.ending = ScrollOptions::Ending::Title;
+    const EngineCase engines[] = {
+        {"2000", Lcf::database(Lcf::Release::Rpg2000), GameEngine::Rpg2000, 3},
+        {"2003", Lcf::database(Lcf::Release::Rpg2003), GameEngine::Rpg2003, 2},
+        {"2003 1.12", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}),
+         GameEngine::Rpg2003Layout112, 1},
+    };
+    for (const EngineCase &c : engines) {
+        for (ScrollOptions::Ending ending :
+             {ScrollOptions::Ending::Title, ScrollOptions::Ending::GameOver}) {
+            SCOPED_TRACE(c.name);
+            options.ending = ending;
+            const Game game(c.database);
+            CreditsInstallation installation = game.installation(c.blocks);
+            installation.options = options;
+            const InstallationResult result = CreditsInstaller::install(installation, numberedBlock);
+            EXPECT_EQ(result.pictures.last(), QStringLiteral("Picture/abspann_schwarz.bmp"));
+            EXPECT_EQ(fileContent(game.path(result.pictures.last())),
+                      BmpWriter::toBytes(EndingCommands::blackPicture()));
+            const GameDatabase written = GameDatabase::fromBytes(game.database());
+            expectOnlyEventChanged(c.database, game.database(), 3);
+            expectEndingCommands(Lcf::commonEventCommands(written, 3), c.blocks, c.engine,
+                                 options);
+        }
+    }
+}
+
+TEST(CreditsInstallerTest, PictureNumbersAboveTheEnginesLimitAreRefused)
+{
+    struct Case {
+        const char *name;
+        QByteArray database;
+        int number;
+        QString refusal; // empty: written, with warning
+        bool warned;
+    };
+    const Case cases[] = {
+        {"2000 surely", Lcf::database(Lcf::Release::Rpg2000), 20, {}, false},
+        {"2000 from 1.50", Lcf::database(Lcf::Release::Rpg2000), 50, {}, true},
+        {"2000 never", Lcf::database(Lcf::Release::Rpg2000), 51,
+         QStringLiteral("Bild 51 gibt es in RPG Maker 2000 nicht: es zeigt höchstens 50 Bilder"),
+         false},
+        {"2003 surely", Lcf::database(Lcf::Release::Rpg2003), 40, {}, false},
+        {"2003 from 1.05", Lcf::database(Lcf::Release::Rpg2003), 41, {}, true},
+        {"2003 1.12", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}), 999, {},
+         false},
+        {"2003 1.12 never", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}), 1001,
+         QStringLiteral("Bild 1001 gibt es in RPG Maker 2003 (Version 1.12) nicht: es zeigt "
+                        "höchstens 1000 Bilder"),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Game game(c.database);
+        CreditsInstallation installation = game.installation(1);
+        installation.options.firstPicture = 1;
+        installation.options.secondPicture = c.number;
+        if (!c.refusal.isEmpty()) {
+            const std::map<QString, QByteArray> before = game.files();
+            EXPECT_EQ(refusal([&] { CreditsInstaller::check(installation); }), c.refusal);
+            EXPECT_EQ(refusal([&] { CreditsInstaller::install(installation, numberedBlock); }),
+                      c.refusal);
+            EXPECT_EQ(game.files(), before);
+            continue;
+        }
+        EXPECT_EQ(CreditsInstaller::check(installation).warnings.size(), c.warned ? 1 : 0);
+        EXPECT_NO_THROW(CreditsInstaller::install(installation, numberedBlock));
+    }
+}
+
+TEST(CreditsInstallerTest, FindsWhereARealGameUsesItsPictures)
+{
+    REQUIRE_REAL_GAME_DATA("games/TestGame-2003/RPG_RT.ldb");
+    const QString folder = RealGames::path(QStringLiteral("games/TestGame-2003"));
+    const PictureUsage usage(GameDatabase::open(folder), folder);
+    // Its map 2 shows pictures 1 and 2 from several events; the troops and common events leave
+    // them alone.
+    EXPECT_TRUE(usage.placesOf(1).contains(QStringLiteral("Karte 2, Ereignis 21")));
+    EXPECT_TRUE(usage.placesOf(2).contains(QStringLiteral("Karte 2, Ereignis 35")));
+    EXPECT_TRUE(usage.isUsed(1));
+    const std::vector<int> free = usage.freeNumbers(3);
+    ASSERT_EQ(free.size(), 3u);
+    for (int number : free) {
+        EXPECT_FALSE(usage.isUsed(number)) << number;
+        EXPECT_GT(number, 2);
+    }
+
+    const Game game(RealGames::database(QStringLiteral("2003")));
+    CreditsInstallation installation = game.installation(2);
+    installation.gameFolder = folder;
+    const InstallationCheck check = GameInstallTarget(folder).check(installation);
+    ASSERT_EQ(check.picturesInUse.size(), 2u);
+    EXPECT_EQ(check.picturesInUse[0].number, 1);
+    EXPECT_EQ(check.picturesInUse[0].places, usage.placesOf(1));
+    EXPECT_EQ(check.freePictures, std::vector<int>(free.begin(), free.begin() + 2));
+}
+
+TEST(CreditsInstallerTest, FindsPictureUseInCommonEventsAndTroops)
+{
+    const QByteArray troops = Lcf::list({Lcf::record(
+        3, {Lcf::chunk(
+               0x0B, Lcf::list({Lcf::record(
+                         1, {Lcf::chunk(0x0C, EventCommandList::encode({Lcf::command(
+                                                  11130, {7})}))})}))})});
+    const QByteArray database = Lcf::database(
+        Lcf::Release::Rpg2000, {Lcf::command(11110, {4, 0, 160, 120, 0, 100, 0, 1, 100, 100, 100, 100, 0, 0}, "bild")},
+        troops);
+    const PictureUsage usage(GameDatabase::fromBytes(database), QString());
+    EXPECT_EQ(usage.placesOf(4), QStringList{QStringLiteral("Gemeinsames Ereignis 1")});
+    EXPECT_EQ(usage.placesOf(7), QStringList{QStringLiteral("Trupp 3")});
+    EXPECT_EQ(usage.freeNumbers(3, {2}), (std::vector<int>{1, 3, 5}));
 }
