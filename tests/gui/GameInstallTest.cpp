@@ -11,7 +11,10 @@
 #include "export/EndingCommands.h"
 #include "game/GameDatabase.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -129,6 +132,8 @@ private slots:
     void browseFillsTheFolder();
     void typingNamesKeepsTheGameAsRead_data();
     void typingNamesKeepsTheGameAsRead();
+    void endingOptionsStartAtThePlainScrollAndListTheGamesFiles();
+    void refusalsAreShownBesideTheirField();
 };
 
 void GameInstallTest::initTestCase()
@@ -387,6 +392,116 @@ void GameInstallTest::typingNamesKeepsTheGameAsRead()
     QCOMPARE(game.database(), damaged);
     QCOMPARE(game.pictures(), QStringList());
     QCOMPARE(editor.dialogs.messages, QStringList());
+}
+
+void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
+{
+    SKIP_WITHOUT_REAL_DATABASE();
+    const Game game;
+    for (const char *file : {"Picture/Sterne.png", "Picture/Wolken.bmp", "Music/Abschied.mid",
+                             "Music/Fanfare.ogg"}) {
+        QDir().mkpath(QFileInfo(game.path(QString::fromLatin1(file))).path());
+        QFile(game.path(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
+    }
+    Editor editor;
+    fillThreeBlocks(editor.session);
+    QStringList defaults;
+    QStringList backgrounds;
+    QStringList music;
+    QString numbers;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))->setText(game.dir.path());
+        const auto spinText = [dialog](const char *name) {
+            return dialog->findChild<QAbstractSpinBox *>(QLatin1StringView(name))->text();
+        };
+        const auto combo = [dialog](const char *name) {
+            return dialog->findChild<QComboBox *>(QLatin1StringView(name));
+        };
+        const auto entries = [](QComboBox *box) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            return items;
+        };
+        defaults = {spinText("speedSpin"),           spinText("firstPictureSpin"),
+                    spinText("secondPictureSpin"),   spinText("backgroundPictureSpin"),
+                    spinText("holdSpin"),            combo("backgroundChoice")->currentText(),
+                    combo("musicChoice")->currentText(), combo("endChoice")->currentText(),
+                    combo("formatChoice")->currentText()};
+        backgrounds = entries(combo("backgroundChoice"));
+        music = entries(combo("musicChoice"));
+        numbers = DialogAnswer::text(dialog, "pictureNumbersLabel");
+        // The chosen options go into the game.
+        combo("backgroundChoice")->setCurrentText(QStringLiteral("Sterne"));
+        combo("musicChoice")->setCurrentText(QStringLiteral("Fanfare"));
+        combo("endChoice")->setCurrentIndex(2);
+        combo("formatChoice")->setCurrentIndex(1);
+        QTest::mouseClick(DialogAnswer::button(dialog, "writeButton"), Qt::LeftButton);
+    });
+    install(editor);
+
+    QVERIFY(answer.answered());
+    QCOMPARE(defaults, QStringList({QStringLiteral("14.0 s"), QStringLiteral("automatisch"),
+                                    QStringLiteral("automatisch"), QStringLiteral("automatisch"),
+                                    QStringLiteral("nicht anhalten"),
+                                    QStringLiteral("die Karte (wie bisher)"),
+                                    QStringLiteral("die laufende Musik behalten"),
+                                    QStringLiteral("zurück zum Aufrufer"),
+                                    QStringLiteral("BMP (jede Version)")}));
+    QCOMPARE(backgrounds, QStringList({QStringLiteral("die Karte (wie bisher)"),
+                                       QStringLiteral("Schwarz"), QStringLiteral("Sterne"),
+                                       QStringLiteral("Wolken")}));
+    QCOMPARE(music, QStringList({QStringLiteral("die laufende Musik behalten"),
+                                 QStringLiteral("Abschied"), QStringLiteral("Fanfare")}));
+    QCOMPARE(numbers, QStringLiteral("Bilder 1 und 2: im Spiel sonst nicht benutzt"));
+    QCOMPARE(game.pictures(),
+             QStringList({QStringLiteral("Sterne.png"), QStringLiteral("Wolken.bmp"),
+                          QStringLiteral("credits01.png"), QStringLiteral("credits02.png"),
+                          QStringLiteral("credits03.png")}));
+    const GameDatabase database = GameDatabase::open(game.dir.path());
+    // Background and music first, four moves and two hand-overs of the three blocks, the fade,
+    // both pictures erased, Game Over.
+    QCOMPARE(database.commonEvents().back().commandCount, 15);
+}
+
+void GameInstallTest::refusalsAreShownBesideTheirField()
+{
+    SKIP_WITHOUT_REAL_DATABASE();
+    const Game game;
+    Editor editor;
+    fillThreeBlocks(editor.session);
+    QStringList shown;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        const auto edit = [dialog](const char *name) {
+            return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
+        };
+        const auto labels = [dialog] {
+            QStringList texts;
+            for (const char *name :
+                 {"engineLabel", "eventLabel", "picturesLabel", "pictureNumbersLabel"})
+                texts << DialogAnswer::text(dialog, name);
+            return texts.join(QLatin1Char('|'));
+        };
+        edit("gameFolderEdit")->setText(game.dir.path());
+        edit("eventNameEdit")->setText(QStringLiteral("Ende ✓"));
+        shown << labels();
+        edit("eventNameEdit")->setText(QStringLiteral("Abspann"));
+        dialog->findChild<QSpinBox *>(QStringLiteral("firstPictureSpin"))->setValue(3);
+        dialog->findChild<QSpinBox *>(QStringLiteral("secondPictureSpin"))->setValue(3);
+        shown << labels();
+        dialog->reject();
+    });
+    install(editor);
+
+    QVERIFY(answer.answered());
+    QCOMPARE(shown,
+             QStringList({QStringLiteral("RPG Maker 2003 (Version 1.12)|Der Name des Ereignisses "
+                                         "„Ende ✓“ enthält das Zeichen „✓“ (U+2713), das die "
+                                         "Codepage des Spiels (Windows-1252) nicht darstellen "
+                                         "kann.||"),
+                          QStringLiteral("RPG Maker 2003 (Version 1.12)|||Die beiden Bilder des "
+                                         "Abspanns brauchen verschiedene Nummern, nicht zweimal "
+                                         "3.")}));
 }
 
 QTEST_MAIN(GameInstallTest)
