@@ -68,6 +68,7 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
     m_numbersLabel = new QLabel(parent);
     m_numbersLabel->setObjectName(QStringLiteral("pictureNumbersLabel"));
     m_numbersLabel->setWordWrap(true);
+    m_numbersLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_backgroundChoice =
         choice(parent, "backgroundChoice", {tr("die Karte (wie bisher)"), tr("Schwarz")});
     m_musicChoice = choice(parent, "musicChoice", {tr("die laufende Musik behalten")});

@@ -135,6 +135,7 @@ void GameInstallDialog::createControls()
         auto *label = new QLabel(this);
         label->setObjectName(QLatin1StringView(name));
         label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         return label;
     };
     m_engineLabel = makeLabel("engineLabel");
@@ -230,6 +231,18 @@ void GameInstallDialog::updateCheck()
         }
     }
     m_writeButton->setEnabled(m_check.has_value());
+    fitMessages();
+}
+
+// A message of several lines makes the dialog taller rather than being cut off; the labels
+// wrap at the width the dialog has.
+void GameInstallDialog::fitMessages()
+{
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 QLabel *GameInstallDialog::labelOf(int field) const

@@ -38,6 +38,7 @@ private:
     // Shows what an installation would meet in the game as read.
     void updateCheck();
     void showCheck(const InstallationCheck &check);
+    void fitMessages();
     // The message label beside a field (Field in the source).
     QLabel *labelOf(int field) const;
 
