@@ -4,9 +4,29 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
-enum class Option { Output, Fonts, Block, Base, Game, Event };
+enum class Option {
+    Output,
+    Fonts,
+    Block,
+    Base,
+    Game,
+    Event,
+    Speed,
+    Pictures,
+    Background,
+    Music,
+    Hold,
+    End,
+    Format
+};
+
+const QSet<Option> kEndingOptions = {Option::Speed, Option::Pictures, Option::Background,
+                                     Option::Music, Option::Hold,     Option::End,
+                                     Option::Format};
 
 struct CommandRules {
     QSet<Option> allowed;
@@ -22,10 +42,13 @@ const QHash<QString, CommandRules> &commandRules()
         {QStringLiteral("fonts"), {{}, false}},
         {QStringLiteral("layout"), {{Option::Fonts}, false}},
         {QStringLiteral("render"), {{Option::Fonts, Option::Output}, true}},
-        {QStringLiteral("export"), {{Option::Fonts, Option::Output, Option::Block}, true}},
-        {QStringLiteral("commands"), {{Option::Fonts, Option::Base}, false}},
+        {QStringLiteral("export"),
+         {{Option::Fonts, Option::Output, Option::Block, Option::Format}, true}},
+        {QStringLiteral("commands"), {QSet<Option>{Option::Fonts, Option::Base} + kEndingOptions}},
         {QStringLiteral("install"),
-         {{Option::Fonts, Option::Base, Option::Game, Option::Event}, false, true}},
+         {QSet<Option>{Option::Fonts, Option::Base, Option::Game, Option::Event} +
+              kEndingOptions,
+          false, true}},
         {QStringLiteral("events"), {{}, false}},
     };
     return rules;
@@ -33,6 +56,17 @@ const QHash<QString, CommandRules> &commandRules()
 
 std::optional<Option> optionNamed(const QString &name)
 {
+    static const QHash<QString, Option> ending = {
+        {QStringLiteral("--speed"), Option::Speed},
+        {QStringLiteral("--pictures"), Option::Pictures},
+        {QStringLiteral("--background"), Option::Background},
+        {QStringLiteral("--music"), Option::Music},
+        {QStringLiteral("--hold"), Option::Hold},
+        {QStringLiteral("--end"), Option::End},
+        {QStringLiteral("--format"), Option::Format},
+    };
+    if (const auto found = ending.constFind(name); found != ending.cend())
+        return *found;
     if (name == QLatin1String("-o") || name == QLatin1String("--output"))
         return Option::Output;
     if (name == QLatin1String("--fonts"))
@@ -59,6 +93,98 @@ int parseBlock(const QString &value)
     return block;
 }
 
+// Seconds with at most one decimal (point or comma) as tenths, from min to max tenths.
+int parseTenths(const QString &option, const QString &value, int min, int max)
+{
+    bool ok = false;
+    const double seconds = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    const int tenths = int(std::lround(seconds * 10));
+    if (!ok || tenths < min || tenths > max || std::abs(seconds * 10 - tenths) > 1e-6)
+        throw UsageError(QStringLiteral("%1 erwartet Sekunden von %2 bis %3 in Zehnteln, nicht "
+                                        "\"%4\"")
+                             .arg(option)
+                             .arg(min / 10.0, 0, 'f', 1)
+                             .arg(max / 10.0, 0, 'f', 1)
+                             .arg(value));
+    return tenths;
+}
+
+void parsePictures(ScrollOptions &scroll, const QString &value)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    std::vector<int> numbers;
+    for (const QString &part : parts) {
+        bool ok = false;
+        const int number = part.trimmed().toInt(&ok);
+        if (!ok || number < 1)
+            break;
+        numbers.push_back(number);
+    }
+    if (numbers.size() != std::size_t(parts.size()) || numbers.size() < 2 || numbers.size() > 3)
+        throw UsageError(QStringLiteral("--pictures erwartet zwei oder drei Bildnummern ab 1 wie "
+                                        "\"1,2\" oder \"2,3,1\", nicht \"%1\"")
+                             .arg(value));
+    scroll.firstPicture = numbers[0];
+    scroll.secondPicture = numbers[1];
+    scroll.backgroundPicture = numbers.size() == 3 ? numbers[2] : 0;
+}
+
+template <typename Choice>
+Choice parseChoice(const QString &option, const QString &value,
+                   const std::vector<std::pair<const char *, Choice>> &choices)
+{
+    QStringList names;
+    for (const auto &[name, choice] : choices) {
+        if (value == QLatin1StringView(name))
+            return choice;
+        names << QString::fromLatin1(name);
+    }
+    throw UsageError(QStringLiteral("%1 erwartet %2, nicht \"%3\"")
+                         .arg(option, names.join(QLatin1Char('|')), value));
+}
+
+void setEndingOption(ScrollOptions &scroll, Option option, const QString &value)
+{
+    switch (option) {
+    case Option::Speed:
+        scroll.tenthsPerBlock =
+            parseTenths(QStringLiteral("--speed"), value, ScrollOptions::kMinTenthsPerBlock,
+                        ScrollOptions::kMaxTenthsPerBlock);
+        break;
+    case Option::Pictures:
+        parsePictures(scroll, value);
+        break;
+    case Option::Background:
+        scroll.background = value == QLatin1String("map")     ? ScrollOptions::Background::Map
+                            : value == QLatin1String("black") ? ScrollOptions::Background::Black
+                                                              : ScrollOptions::Background::Picture;
+        scroll.backgroundName =
+            scroll.background == ScrollOptions::Background::Picture ? value : QString();
+        break;
+    case Option::Music:
+        scroll.music = value;
+        break;
+    case Option::Hold:
+        scroll.holdTenths =
+            parseTenths(QStringLiteral("--hold"), value, 0, ScrollOptions::kMaxHoldTenths);
+        break;
+    case Option::End:
+        scroll.ending = parseChoice<ScrollOptions::Ending>(
+            QStringLiteral("--end"), value,
+            {{"caller", ScrollOptions::Ending::Caller},
+             {"title", ScrollOptions::Ending::Title},
+             {"gameover", ScrollOptions::Ending::GameOver}});
+        break;
+    case Option::Format:
+        scroll.format = parseChoice<PictureFormat>(
+            QStringLiteral("--format"), value,
+            {{"bmp", PictureFormat::Bmp}, {"png", PictureFormat::Png}});
+        break;
+    default:
+        break;
+    }
+}
+
 void setOption(Invocation &invocation, Option option, const QString &value)
 {
     switch (option) {
@@ -79,6 +205,9 @@ void setOption(Invocation &invocation, Option option, const QString &value)
         break;
     case Option::Event:
         invocation.eventName = value;
+        break;
+    default:
+        setEndingOption(invocation.scroll, option, value);
         break;
     }
 }
@@ -181,27 +310,29 @@ QString helpText()
         "                               Zeichnet das ganze Bild, 300 Pixel breit, bis zum Ende\n"
         "                               des letzten benutzten 400er-Blocks, als 8-Bit-PNG mit\n"
         "                               Farbpalette (Eintrag 0 schwarz).\n"
-        "  export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] -o ZIEL\n"
+        "  export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] [--format bmp|png] -o ZIEL\n"
         "                               Mit --block: schreibt Block N als 8-Bit-Bitmap ZIEL.\n"
         "                               Ohne: schreibt jeden benutzten Block in den Ordner ZIEL\n"
         "                               (name01.bmp, name02.bmp, ...) und nennt jede Datei.\n"
-        "  commands CREDITS.rba [--fonts SCHRIFTEN.rbs] [--base NAME]\n"
-        "                               Gibt die RPG-Maker-Befehle aus, die die Blöcke\n"
-        "                               NAME01, NAME02, ... über den Bildschirm scrollen\n"
-        "                               (NAME: ohne --base der Name der Credits-Datei).\n"
+        "  commands CREDITS.rba [--fonts SCHRIFTEN.rbs] [--base NAME] [ABSPANN-OPTIONEN]\n"
+        "                               Gibt die RPG-Maker-Befehle aus, die install schreibt:\n"
+        "                               die Bilder NAME01, NAME02, ... (NAME: ohne --base der\n"
+        "                               Name der Credits-Datei) scrollen über den Bildschirm.\n"
         "  install CREDITS.rba --game ORDNER [--fonts SCHRIFTEN.rbs] [--base NAME]\n"
-        "          [--event EREIGNIS]\n"
+        "          [--event EREIGNIS] [ABSPANN-OPTIONEN]\n"
         "                               Schreibt den Abspann in ein Spiel von RPG Maker\n"
-        "                               2000/2003: die Blöcke als NAME01.bmp, NAME02.bmp, ...\n"
-        "                               nach ORDNER/Picture und in ORDNER/RPG_RT.ldb ein\n"
-        "                               gemeinsames Ereignis EREIGNIS (ohne --event\n"
-        "                               \"Abspann\"), das sie scrollt; im Spiel mit\n"
-        "                               \"Call Event\" aufrufen. Ein Ereignis gleichen Namens\n"
-        "                               wird ersetzt. Die alte Datenbank wird vorher als\n"
+        "                               2000/2003: die Bilder als NAME01.bmp, NAME02.bmp, ...\n"
+        "                               (je zwei Blöcke übereinander) nach ORDNER/Picture und\n"
+        "                               in ORDNER/RPG_RT.ldb ein gemeinsames Ereignis EREIGNIS\n"
+        "                               (ohne --event \"Abspann\"), das sie scrollt; im Spiel\n"
+        "                               mit \"Call Event\" aufrufen. Ein Ereignis gleichen\n"
+        "                               Namens wird ersetzt. Die alte Datenbank wird vorher als\n"
         "                               RPG_RT.ldb.bak (.bak2, ...) gesichert. Eine Datenbank,\n"
         "                               die sich nicht vollständig lesen lässt, wird abgelehnt,\n"
         "                               ohne dass etwas geschrieben wird. Gibt Version,\n"
-        "                               Ereignis, Bilder und Sicherung als JSON aus.\n"
+        "                               Ereignis, Bilder, Sicherung, die gewählten Optionen und\n"
+        "                               die Stellen, an denen das Spiel die Bildnummern selbst\n"
+        "                               benutzt, als JSON aus.\n"
         "  events ORDNER                Gibt die Version von RPG Maker und die gemeinsamen\n"
         "                               Ereignisse des Spiels in ORDNER als JSON aus.\n"
         "\n"
@@ -212,6 +343,21 @@ QString helpText()
         "  --base NAME                  Name der Bilder in der Befehlsliste und im Spiel\n"
         "  --game ORDNER                Ordner des Spiels, in dem RPG_RT.ldb liegt\n"
         "  --event NAME                 Name des gemeinsamen Ereignisses (Standard: Abspann)\n"
+        "\n"
+        "Abspann-Optionen (commands und install):\n"
+        "  --speed SEKUNDEN             Zeit je Block (400 Pixel), 0.5 bis 25.5 (Standard 14.0)\n"
+        "  --pictures N,M[,H]           Bildnummern der Blöcke und des Hintergrunds (Standard\n"
+        "                               1,2; mit Hintergrund 2,3,1: er braucht die kleinste)\n"
+        "  --background map|black|BILD  Hinter dem Abspann: die Karte (Standard), Schwarz oder\n"
+        "                               ein Bild aus Picture/ (Name ohne Endung)\n"
+        "  --music NAME                 Spielt NAME aus Music/ zu Beginn und blendet es am Ende\n"
+        "                               aus (Standard: die laufende Musik bleibt)\n"
+        "  --hold SEKUNDEN              Hält den letzten Block so lange in der Bildmitte an\n"
+        "                               (Standard 0: kein Halt)\n"
+        "  --end caller|title|gameover  Danach: zurück zum Aufrufer (Standard), zum Titelbild\n"
+        "                               oder Game Over\n"
+        "  --format bmp|png             Bilder als 8-Bit-Bitmap (Standard) oder 8-Bit-PNG\n"
+        "                               (auch für export)\n"
         "  -h, --help                   Zeigt diese Hilfe\n"
         "  --version                    Zeigt die Version\n"
         "\n"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/ScrollOptions.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +18,7 @@ struct Invocation {
     QString gameFolder;
     QString eventName;
     std::optional<int> block;
+    ScrollOptions scroll; // the ending of commands and install; format also for export
     bool help = false;
     bool version = false;
 };

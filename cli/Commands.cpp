@@ -9,6 +9,7 @@
 #include "document/DocumentJson.h"
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
+#include "export/EndingCommands.h"
 #include "export/PictureCommands.h"
 #include "export/PictureFile.h"
 #include "export/PictureSet.h"
@@ -133,7 +134,7 @@ void exportBlocks(const Invocation &invocation, QIODevice &out)
         return;
     }
     const PictureSet pictures(invocation.output, QFileInfo(invocation.input).completeBaseName(),
-                              blockCount(picture.usedHeight()));
+                              blockCount(picture.usedHeight()), invocation.scroll.format);
     pictures.write(picture.singlePassSource(), [&out, &pictures](int written) {
         out.write(QFile::encodeName(pictures.filePath(written)) + '\n');
     });
@@ -149,9 +150,60 @@ QString pictureBase(const Invocation &invocation)
 void pictureCommandList(const Invocation &invocation, QIODevice &out)
 {
     const RenderedCredits rendered = renderInput(invocation);
-    const QStringList names =
-        blockPictureNames(pictureBase(invocation), blockCount(rendered.picture.usedHeight()));
-    out.write(formatCommandList(pictureCommands(names)).toUtf8());
+    const QString base = pictureBase(invocation);
+    const QStringList names = blockPictureNames(base, blockCount(rendered.picture.usedHeight()));
+    out.write(formatCommandList(EndingCommands::commands(names, invocation.scroll, base)).toUtf8());
+}
+
+QString backgroundName(const ScrollOptions &scroll)
+{
+    switch (scroll.background) {
+    case ScrollOptions::Background::Map:
+        return QStringLiteral("map");
+    case ScrollOptions::Background::Black:
+        return QStringLiteral("black");
+    case ScrollOptions::Background::Picture:
+        return scroll.backgroundName;
+    }
+    return QString();
+}
+
+QString endingName(ScrollOptions::Ending ending)
+{
+    switch (ending) {
+    case ScrollOptions::Ending::Caller:
+        return QStringLiteral("caller");
+    case ScrollOptions::Ending::Title:
+        return QStringLiteral("title");
+    case ScrollOptions::Ending::GameOver:
+        return QStringLiteral("gameover");
+    }
+    return QString();
+}
+
+// The choices as install applied them, picture numbers resolved.
+QJsonObject choicesToJson(const ScrollOptions &scroll, const EndingCommands::Pictures &pictures)
+{
+    QJsonArray numbers{pictures.first, pictures.second};
+    if (pictures.background)
+        numbers.append(*pictures.background);
+    return {{QStringLiteral("speed"), scroll.tenthsPerBlock / 10.0},
+            {QStringLiteral("pictures"), numbers},
+            {QStringLiteral("background"), backgroundName(scroll)},
+            {QStringLiteral("music"), scroll.music},
+            {QStringLiteral("hold"), scroll.holdTenths / 10.0},
+            {QStringLiteral("end"), endingName(scroll.ending)},
+            {QStringLiteral("format"), scroll.format == PictureFormat::Png ? QStringLiteral("png")
+                                                                           : QStringLiteral("bmp")}};
+}
+
+QJsonArray picturesInUseToJson(const std::vector<PictureInUse> &inUse)
+{
+    QJsonArray uses;
+    for (const PictureInUse &use : inUse)
+        uses.append(QJsonObject{{QStringLiteral("picture"), use.number},
+                                {QStringLiteral("places"), QJsonArray::fromStringList(use.places)}});
+    return uses;
 }
 
 void install(const Invocation &invocation, QIODevice &out)
@@ -163,6 +215,8 @@ void install(const Invocation &invocation, QIODevice &out)
         installation.eventName = invocation.eventName;
     installation.pictureBase = pictureBase(invocation);
     installation.blockCount = blockCount(rendered.picture.usedHeight());
+    installation.options = invocation.scroll;
+    const InstallationCheck check = CreditsInstaller::check(installation);
     const InstallationResult result =
         CreditsInstaller::install(installation, rendered.picture.singlePassSource());
     const QJsonObject report{
@@ -170,7 +224,10 @@ void install(const Invocation &invocation, QIODevice &out)
         {QStringLiteral("event"), QJsonObject{{QStringLiteral("id"), result.eventId},
                                               {QStringLiteral("name"), result.eventName}}},
         {QStringLiteral("pictures"), QJsonArray::fromStringList(result.pictures)},
-        {QStringLiteral("backup"), result.backup}};
+        {QStringLiteral("backup"), result.backup},
+        {QStringLiteral("options"), choicesToJson(invocation.scroll, check.pictures)},
+        {QStringLiteral("picturesInUse"), picturesInUseToJson(check.picturesInUse)},
+        {QStringLiteral("warnings"), QJsonArray::fromStringList(check.warnings)}};
     out.write(QJsonDocument(report).toJson(QJsonDocument::Indented));
 }
 

@@ -1,5 +1,7 @@
 #include "FileTestSupport.h"
 #include "PictureOracle.h"
+#include "GameTestSupport.h"
+#include "RealGames.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
 #include "fonts/FontFile.h"
@@ -155,31 +157,6 @@ TEST(CliTest, VersionIsTheBuildsVersion)
     EXPECT_EQ(run.out, QByteArray("abspannwerk-cli " ABSPANNWERK_VERSION "\n"));
 }
 
-TEST(CliTest, CommandsListTheExamplesBlocks)
-{
-    const QString rba = example("beispiel.rba");
-    const int usedHeight = jsonObject(runCli({QStringLiteral("layout"), rba}).out)
-                               .value(QStringLiteral("usedHeight"))
-                               .toInt();
-    const int blocks = (usedHeight + 399) / 400;
-    ASSERT_GE(blocks, 1);
-
-    const CliRun named = runCli({QStringLiteral("commands"), rba});
-    ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
-    const QStringList lines =
-        QString::fromUtf8(named.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    // Two commands for the first block, three for each further one, one to leave the screen.
-    EXPECT_EQ(lines.size(), 2 + 3 * (blocks - 1) + 1);
-    EXPECT_EQ(lines.first(), QStringLiteral("Show Picture: 1, beispiel01, (160, 440)"));
-    EXPECT_EQ(
-        lines.last(),
-        QStringLiteral("Move Picture: %1, (160, -360), 14.0 s (W)").arg(blocks % 2 == 1 ? 1 : 2));
-
-    const CliRun based = runCli(
-        {QStringLiteral("commands"), rba, QStringLiteral("--base"), QStringLiteral("abspann")});
-    EXPECT_TRUE(based.out.startsWith("Show Picture: 1, abspann01, (160, 440)\n"));
-}
-
 TEST(CliTest, DumpShowsTheExample)
 {
     const CliRun run = runCli({QStringLiteral("dump"), example("beispiel.rba")});
@@ -320,7 +297,7 @@ QString gameFolder(const QTemporaryDir &dir, const char *name, const QByteArray 
 
 QByteArray testGameDatabase()
 {
-    return contentOf(QStringLiteral(ABSPANNWERK_TEST_DATA "/testgame-2003/RPG_RT.ldb"));
+    return RealGames::database(QStringLiteral("2003"));
 }
 
 QJsonArray picturePaths(const QString &base, int blocks)
@@ -336,6 +313,7 @@ QJsonArray picturePaths(const QString &base, int blocks)
 
 TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
 {
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
     QTemporaryDir dir;
     const QString game = gameFolder(dir, "spiel", testGameDatabase());
     const QString rba = example("beispiel.rba");
@@ -351,10 +329,16 @@ TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
         {QStringLiteral("engine"), QStringLiteral("2003-1.12")},
         {QStringLiteral("event"), jsonObject(R"({"id": 11, "name": "Abspann"})")},
         {QStringLiteral("pictures"), picturePaths(QStringLiteral("beispiel"), blocks)},
-        {QStringLiteral("backup"), QStringLiteral("RPG_RT.ldb.bak")}};
+        {QStringLiteral("backup"), QStringLiteral("RPG_RT.ldb.bak")},
+        {QStringLiteral("options"),
+         jsonObject(R"({"speed": 14, "pictures": [1, 2], "background": "map", "music": "",
+                        "hold": 0, "end": "caller", "format": "bmp"})")},
+        // The database's own events leave pictures 1 and 2 alone; its maps are not beside it.
+        {QStringLiteral("picturesInUse"), QJsonArray()},
+        {QStringLiteral("warnings"), QJsonArray()}};
     EXPECT_EQ(jsonObject(first.out), expected);
     for (const QJsonValue &picture : picturePaths(QStringLiteral("beispiel"), blocks))
-        EXPECT_EQ(contentOf(QDir(game).filePath(picture.toString())).size(), 121078);
+        EXPECT_EQ(contentOf(QDir(game).filePath(picture.toString())).size(), 241078);
     EXPECT_EQ(contentOf(game + QStringLiteral("/RPG_RT.ldb.bak")), testGameDatabase());
 
     const CliRun again = runCli({QStringLiteral("install"), rba, QStringLiteral("--game"), game,
@@ -375,17 +359,18 @@ TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
     ASSERT_EQ(list.size(), 11);
     EXPECT_EQ(list.first().toObject(),
               jsonObject(R"({"id": 1, "name": "Map Events", "trigger": 5, "commands": 35})"));
-    // Two commands for the first block, three for each further one, one to leave the screen,
-    // and the erasing of pictures 1 and 2.
+    // Three commands for the first block, three for each further one, and the erasing of the
+    // last picture.
     EXPECT_EQ(list.last().toObject(),
               jsonObject(QStringLiteral(R"({"id": 11, "name": "Abspann", "trigger": 5,
                                             "commands": %1})")
-                             .arg(2 + 3 * (blocks - 1) + 1 + 2)
+                             .arg(3 + 3 * (blocks - 1) + 1)
                              .toUtf8()));
 }
 
 TEST(CliTest, InstallAndEventsRefuseInGerman)
 {
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
     QTemporaryDir dir;
     const QString rba = example("beispiel.rba");
     const QString damaged = gameFolder(dir, "kaputt", testGameDatabase().first(200000));
@@ -430,4 +415,82 @@ TEST(CliTest, InstallAndEventsRefuseInGerman)
               QStringList{QStringLiteral("RPG_RT.ldb")});
     EXPECT_EQ(QDir(good).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("RPG_RT.ldb")});
+}
+
+TEST(CliTest, CommandsListWhatInstallWrites)
+{
+    const QString rba = example("beispiel.rba");
+    const QStringList optionSets[] = {
+        {},
+        {QStringLiteral("--base"), QStringLiteral("abspann")},
+        {QStringLiteral("--speed"), QStringLiteral("9,5"), QStringLiteral("--pictures"),
+         QStringLiteral("4,6,2"), QStringLiteral("--background"), QStringLiteral("black"),
+         QStringLiteral("--music"), QStringLiteral("Fanfare"), QStringLiteral("--hold"),
+         QStringLiteral("2.5"), QStringLiteral("--end"), QStringLiteral("title"),
+         QStringLiteral("--format"), QStringLiteral("png")},
+        {QStringLiteral("--background"), QStringLiteral("Sterne"), QStringLiteral("--end"),
+         QStringLiteral("gameover")},
+    };
+    const std::map<QString, quint32> codes = {
+        {QStringLiteral("Show Picture"), 11110}, {QStringLiteral("Move Picture"), 11120},
+        {QStringLiteral("Erase Picture"), 11130}, {QStringLiteral("Wait"), 11410},
+        {QStringLiteral("Play BGM"), 11510},     {QStringLiteral("Fade Out BGM"), 11520},
+        {QStringLiteral("Game Over"), 12420},    {QStringLiteral("Return to Title Screen"), 12510},
+    };
+    for (const QStringList &options : optionSets) {
+        SCOPED_TRACE(options.join(QLatin1Char(' ')).toStdString());
+        QTemporaryDir dir;
+        const QString game = gameFolder(dir, "spiel", Lcf::database(Lcf::Release::Rpg2000));
+        const CliRun listed = runCli(QStringList{QStringLiteral("commands"), rba} + options);
+        ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+        const CliRun installed = runCli(
+            QStringList{QStringLiteral("install"), rba, QStringLiteral("--game"), game} + options);
+        ASSERT_EQ(installed.exitCode, 0) << installed.err.toStdString();
+
+        std::vector<quint32> listedCodes;
+        for (const QString &line :
+             QString::fromUtf8(listed.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            listedCodes.push_back(codes.at(line.section(QLatin1Char(':'), 0, 0)));
+        std::vector<quint32> writtenCodes;
+        const GameDatabase database = GameDatabase::open(game);
+        for (const EventCommand &command :
+             Lcf::commonEventCommands(database, int(database.commonEvents().size())))
+            writtenCodes.push_back(command.code);
+        EXPECT_EQ(writtenCodes, listedCodes);
+        EXPECT_TRUE(listed.out.endsWith(options.contains(QStringLiteral("title"))
+                                            ? "Return to Title Screen\n"
+                                        : options.contains(QStringLiteral("gameover"))
+                                            ? "Game Over\n"
+                                            : "Erase Picture: 2\n"));
+    }
+}
+
+TEST(CliTest, EndingOptionsAreCheckedAsTyped)
+{
+    const QString rba = example("beispiel.rba");
+    const std::pair<QStringList, QString> cases[] = {
+        {{QStringLiteral("--speed"), QStringLiteral("30")},
+         QStringLiteral("--speed erwartet Sekunden von 0.5 bis 25.5 in Zehnteln, nicht \"30\"")},
+        {{QStringLiteral("--hold"), QStringLiteral("1.25")},
+         QStringLiteral("--hold erwartet Sekunden von 0.0 bis 60.0 in Zehnteln, nicht \"1.25\"")},
+        {{QStringLiteral("--pictures"), QStringLiteral("1")},
+         QStringLiteral("--pictures erwartet zwei oder drei Bildnummern ab 1 wie \"1,2\" oder "
+                        "\"2,3,1\", nicht \"1\"")},
+        {{QStringLiteral("--end"), QStringLiteral("menu")},
+         QStringLiteral("--end erwartet caller|title|gameover, nicht \"menu\"")},
+        {{QStringLiteral("--format"), QStringLiteral("gif")},
+         QStringLiteral("--format erwartet bmp|png, nicht \"gif\"")},
+    };
+    for (const auto &[options, message] : cases) {
+        const CliRun run = runCli(QStringList{QStringLiteral("commands"), rba} + options);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+    }
+    const CliRun below = runCli({QStringLiteral("commands"), rba, QStringLiteral("--background"),
+                                 QStringLiteral("black"), QStringLiteral("--pictures"),
+                                 QStringLiteral("1,2")});
+    EXPECT_EQ(below.exitCode, 1);
+    EXPECT_TRUE(below.err.startsWith(
+        QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen")))
+        << below.err.toStdString();
 }

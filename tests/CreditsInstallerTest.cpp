@@ -5,9 +5,11 @@
 #include "export/PictureCommands.h"
 #include "game/GameDatabase.h"
 #include "game/GameDatabaseError.h"
+#include "game/PictureUsage.h"
 
 #include "FileTestSupport.h"
 #include "GameTestSupport.h"
+#include "RealGames.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -82,62 +84,94 @@ struct Layout {
     qsizetype show;
     qsizetype move;
     qsizetype erase;
+    qsizetype wait;
 };
 
 Layout layoutOf(GameEngine engine)
 {
     switch (engine) {
     case GameEngine::Rpg2000:
-        return {14, 16, 1};
+        return {14, 16, 1, 1};
     case GameEngine::Rpg2003:
-        return {15, 17, 1};
+        return {15, 17, 1, 2};
     case GameEngine::Rpg2003Layout112:
-        return {30, 22, 3};
+        return {30, 22, 3, 2};
     }
     return {};
 }
 
-// The event's commands say what the command list says, in the engine's layout: the pictures
-// shown with the transparent colour, moved and waited for, then both pictures erased.
-void expectScrollCommands(const std::vector<EventCommand> &commands, int blocks, GameEngine engine)
+// The event's commands say what the ending's command list says, in the engine's layout, as its
+// event editor writes them.
+void expectEndingCommands(const std::vector<EventCommand> &commands, int blocks, GameEngine engine,
+                          const ScrollOptions &options = {})
 {
-    const std::vector<PictureCommand> list =
-        pictureCommands(blockPictureNames(QStringLiteral("abspann"), blocks));
+    const std::vector<PictureCommand> list = EndingCommands::commands(
+        blockPictureNames(QStringLiteral("abspann"), blocks), options, QStringLiteral("abspann"));
     const Layout layout = layoutOf(engine);
-    const std::size_t pictures = blocks > 1 ? 2 : 1;
-    ASSERT_EQ(commands.size(), list.size() + pictures);
+    ASSERT_EQ(commands.size(), list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
         SCOPED_TRACE(index);
         const PictureCommand &expected = list[index];
         const EventCommand &command = commands[index];
         const std::vector<qint32> &p = command.parameters;
         EXPECT_EQ(command.indent, 0u);
-        if (expected.kind == PictureCommand::Kind::Show) {
-            ASSERT_EQ(command.code, 11110u);
-            ASSERT_EQ(qsizetype(p.size()), layout.show);
+        using Kind = PictureCommand::Kind;
+        switch (expected.kind) {
+        case Kind::Show:
+        case Kind::Move: {
+            const bool show = expected.kind == Kind::Show;
+            ASSERT_EQ(command.code, show ? 11110u : 11120u);
+            ASSERT_EQ(qsizetype(p.size()), show ? layout.show : layout.move);
+            EXPECT_EQ(command.string, show ? expected.fileName.toLatin1() : QByteArray());
+            if (show) {
+                EXPECT_EQ(p[7], expected.transparent ? 1 : 0); // transparent colour
+            } else {
+                EXPECT_EQ((std::vector<qint32>{p[14], p[15]}),
+                          (std::vector<qint32>{expected.tenths, 1}));
+            }
+            EXPECT_EQ(
+                (std::vector<qint32>{p[0], p[1], p[2], p[3], p[5], p[6], p[8], p[11], p[12]}),
+                (std::vector<qint32>{expected.pictureNumber, 0, expected.x, expected.y, 100, 0,
+                                     100, 100, 0}));
+            if (engine == GameEngine::Rpg2003Layout112 && show) {
+                EXPECT_EQ((std::vector<qint32>{p[27], p[29]}), (std::vector<qint32>{7, 97}));
+            }
+            break;
+        }
+        case Kind::Erase:
+            EXPECT_EQ(command.code, 11130u);
+            ASSERT_EQ(qsizetype(p.size()), layout.erase);
+            EXPECT_EQ(p[0], expected.pictureNumber);
+            if (layout.erase == 3) {
+                EXPECT_EQ((std::vector<qint32>{p[1], p[2]}),
+                          (std::vector<qint32>{0, expected.pictureNumber})); // one picture
+            }
+            break;
+        case Kind::Wait:
+            EXPECT_EQ(command.code, 11410u);
+            ASSERT_EQ(qsizetype(p.size()), layout.wait);
+            EXPECT_EQ(p[0], expected.tenths);
+            if (layout.wait == 2) {
+                EXPECT_EQ(p[1], 0); // a time, not a key press
+            }
+            break;
+        case Kind::PlayMusic:
+            EXPECT_EQ(command.code, 11510u);
             EXPECT_EQ(command.string, expected.fileName.toLatin1());
-            EXPECT_EQ(p[7], 1); // transparent colour
-        } else {
-            ASSERT_EQ(command.code, 11120u);
-            ASSERT_EQ(qsizetype(p.size()), layout.move);
-            EXPECT_TRUE(command.string.isEmpty());
-            EXPECT_EQ(p[14], expected.tenths);
-            EXPECT_EQ(p[15], expected.wait ? 1 : 0);
-        }
-        EXPECT_EQ((std::vector<qint32>{p[0], p[1], p[2], p[3], p[5], p[6], p[8], p[11], p[12]}),
-                  (std::vector<qint32>{expected.pictureNumber, 0, expected.x, expected.y, 100, 0,
-                                       100, 100, 0}));
-        if (engine == GameEngine::Rpg2003Layout112 && expected.kind == PictureCommand::Kind::Show) {
-            EXPECT_EQ((std::vector<qint32>{p[27], p[29]}), (std::vector<qint32>{7, 97}));
-        }
-    }
-    for (std::size_t picture = 1; picture <= pictures; ++picture) {
-        const EventCommand &erase = commands[list.size() + picture - 1];
-        EXPECT_EQ(erase.code, 11130u);
-        ASSERT_EQ(qsizetype(erase.parameters.size()), layout.erase);
-        EXPECT_EQ(erase.parameters[0], qint32(picture));
-        if (layout.erase == 3) {
-            EXPECT_EQ(erase.parameters[1], 0); // one picture, not a range
+            EXPECT_EQ(p, (std::vector<qint32>{0, 100, 100, 50}));
+            break;
+        case Kind::FadeOutMusic:
+            EXPECT_EQ(command.code, 11520u);
+            EXPECT_EQ(p, std::vector<qint32>{expected.tenths * 100});
+            break;
+        case Kind::GameOver:
+            EXPECT_EQ(command.code, 12420u);
+            EXPECT_TRUE(p.empty());
+            break;
+        case Kind::ReturnToTitle:
+            EXPECT_EQ(command.code, 12510u);
+            EXPECT_TRUE(p.empty());
+            break;
         }
     }
 }
@@ -161,56 +195,77 @@ void expectOnlyEventChanged(const QByteArray &before, const QByteArray &after, i
     EXPECT_EQ(newEvents, oldEvents);
 }
 
+struct EngineCase {
+    const char *name;
+    QByteArray database;
+    GameEngine engine;
+    int blocks;
+};
+
+void expectInstalled(const EngineCase &c)
+{
+    SCOPED_TRACE(c.name);
+    const Game game(c.database);
+    const int count = int(GameDatabase::fromBytes(c.database).commonEvents().size());
+
+    const InstallationResult result = game.install(c.blocks);
+
+    EXPECT_EQ(result.engine, c.engine);
+    EXPECT_EQ(result.eventId, count + 1);
+    EXPECT_EQ(result.eventName, QStringLiteral("Abspann"));
+    EXPECT_EQ(result.backup, QStringLiteral("RPG_RT.ldb.bak"));
+    EXPECT_EQ(fileContent(game.path(result.backup)), c.database);
+    QStringList pictures;
+    for (int block = 1; block <= c.blocks; ++block) {
+        pictures << QStringLiteral("Picture/abspann%1.bmp").arg(block, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(fileContent(game.path(pictures.back())),
+                  BmpWriter::toBytes(EndingCommands::pairPicture(numberedBlock, c.blocks, block)));
+    }
+    EXPECT_EQ(result.pictures, pictures);
+
+    const GameDatabase written = GameDatabase::fromBytes(game.database());
+    ASSERT_EQ(written.commonEvents().size(), std::size_t(count + 1));
+    const CommonEventInfo &event = written.commonEvents().back();
+    EXPECT_EQ(event.name, QStringLiteral("Abspann"));
+    EXPECT_EQ(event.trigger, 5);
+    expectOnlyEventChanged(c.database, game.database(), count + 1);
+    expectEndingCommands(Lcf::commonEventCommands(written, count + 1), c.blocks, c.engine);
+}
+
 } // namespace
 
 TEST(CreditsInstallerTest, WritesPicturesBackupAndEventForEachEngine)
 {
-    struct Case {
-        const char *name;
-        QByteArray database;
-        GameEngine engine;
-        int blocks;
-    };
-    const std::vector<Case> cases = {
+    const EngineCase cases[] = {
         {"2000", Lcf::database(Lcf::Release::Rpg2000), GameEngine::Rpg2000, 3},
         {"2003", Lcf::database(Lcf::Release::Rpg2003), GameEngine::Rpg2003, 2},
         {"2003 1.12", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}),
          GameEngine::Rpg2003Layout112, 1},
-        {"fixture", fixtureDatabase(), GameEngine::Rpg2003Layout112, 4},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const Game game(c.database);
-        const int count = int(GameDatabase::fromBytes(c.database).commonEvents().size());
+    for (const EngineCase &c : cases)
+        expectInstalled(c);
+}
 
-        const InstallationResult result = game.install(c.blocks);
-
-        EXPECT_EQ(result.engine, c.engine);
-        EXPECT_EQ(result.eventId, count + 1);
-        EXPECT_EQ(result.eventName, QStringLiteral("Abspann"));
-        EXPECT_EQ(result.backup, QStringLiteral("RPG_RT.ldb.bak"));
-        EXPECT_EQ(fileContent(game.path(result.backup)), c.database);
-        QStringList pictures;
-        for (int block = 1; block <= c.blocks; ++block) {
-            pictures << QStringLiteral("Picture/abspann%1.bmp").arg(block, 2, 10, QLatin1Char('0'));
-            EXPECT_EQ(fileContent(game.path(pictures.back())),
-                      BmpWriter::toBytes(numberedBlock(block)));
-        }
-        EXPECT_EQ(result.pictures, pictures);
-
-        const GameDatabase written = GameDatabase::fromBytes(game.database());
-        ASSERT_EQ(written.commonEvents().size(), std::size_t(count + 1));
-        const CommonEventInfo &event = written.commonEvents().back();
-        EXPECT_EQ(event.name, QStringLiteral("Abspann"));
-        EXPECT_EQ(event.trigger, 5);
-        expectOnlyEventChanged(c.database, game.database(), count + 1);
-        expectScrollCommands(Lcf::commonEventCommands(written, count + 1), c.blocks, c.engine);
+TEST(CreditsInstallerTest, WritesIntoRealDatabases)
+{
+    REQUIRE_REAL_GAME_DATA("databases");
+    const EngineCase cases[] = {
+        {"real 2000", RealGames::database(QStringLiteral("2000")), GameEngine::Rpg2000, 2},
+        {"real 2003", RealGames::database(QStringLiteral("2003")), GameEngine::Rpg2003Layout112,
+         4},
+        {"real maniac", RealGames::database(QStringLiteral("maniac")),
+         GameEngine::Rpg2003Layout112, 3},
+    };
+    for (const EngineCase &c : cases) {
+        ASSERT_FALSE(c.database.isEmpty()) << c.name;
+        expectInstalled(c);
     }
 }
 
 TEST(CreditsInstallerTest, SameNameReplacesTheEventInPlace)
 {
-    const Game game(fixtureDatabase());
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
+    const Game game(RealGames::database(QStringLiteral("2003")));
     EXPECT_EQ(game.install(3).eventId, 11);
     const QByteArray first = game.database();
 
@@ -220,7 +275,7 @@ TEST(CreditsInstallerTest, SameNameReplacesTheEventInPlace)
     EXPECT_EQ(fileContent(game.path(shorter.backup)), first);
     EXPECT_EQ(GameDatabase::fromBytes(game.database()).commonEvents().size(), 11u);
     expectOnlyEventChanged(first, game.database(), 11);
-    expectScrollCommands(Lcf::commonEventCommands(GameDatabase::fromBytes(game.database()), 11), 1,
+    expectEndingCommands(Lcf::commonEventCommands(GameDatabase::fromBytes(game.database()), 11), 1,
                          GameEngine::Rpg2003Layout112);
 
     // The same credits again give the same database.
@@ -236,7 +291,6 @@ TEST(CreditsInstallerTest, SameNameReplacesTheEventInPlace)
 
 TEST(CreditsInstallerTest, DamagedDatabaseIsRefusedAndNothingWritten)
 {
-    const QByteArray fixture = fixtureDatabase();
     const QByteArray good = Lcf::database(Lcf::Release::Rpg2003);
     const QByteArray intro = Lcf::commonEvent(
         1, "Intro", 5, {Lcf::command(10110, {}, "Hallo"), Lcf::command(11410, {10})});
@@ -261,8 +315,6 @@ TEST(CreditsInstallerTest, DamagedDatabaseIsRefusedAndNothingWritten)
     const std::pair<QByteArray, const char *> cases[] = {
         {raw(""), "sie beginnt nicht mit der Kennung „LcfDataBase“"},
         {raw("\x0ALcfMapUnit\x00"), "sie beginnt nicht mit der Kennung „LcfDataBase“"},
-        {fixture.first(200000),
-         "der Block 0x13 bei Byte 77734 ist 273631 Bytes lang, es bleiben aber nur 122262"},
         {good.first(good.size() - 3), "der Block 0x1E bei Byte"},
         {good + raw("\x00"), "bei Byte"},
         {good + raw("\x20\x05\x01"), "der Block 0x20 bei Byte"},
@@ -298,9 +350,20 @@ TEST(CreditsInstallerTest, DamagedDatabaseIsRefusedAndNothingWritten)
     }
 }
 
+TEST(CreditsInstallerTest, CutRealDatabaseIsRefused)
+{
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
+    const Game game(RealGames::database(QStringLiteral("2003")).first(200000));
+    const std::map<QString, QByteArray> before = game.files();
+    EXPECT_EQ(refusal([&game] { game.install(2); }),
+              QStringLiteral("Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt: der Block 0x13 bei "
+                             "Byte 77734 ist 273631 Bytes lang, es bleiben aber nur 122262"));
+    EXPECT_EQ(game.files(), before);
+}
+
 TEST(CreditsInstallerTest, RefusesNamesAndFoldersBeforeWriting)
 {
-    const Game game(fixtureDatabase());
+    const Game game(Lcf::database(Lcf::Release::Rpg2003));
     const QString folder = game.dir.path();
     const QString noGame = game.path(QStringLiteral("Picture"));
     QDir().mkpath(noGame);
@@ -392,8 +455,11 @@ TEST(CreditsInstallerTest, WriteProtectionIsRefusedBeforeWriting)
 
 TEST(CreditsInstallerTest, FullDiskKeepsTheOldDatabase)
 {
-    const QByteArray fixture = fixtureDatabase();
-    const qsizetype picture = BmpWriter::toBytes(numberedBlock(1)).size();
+    // Larger than a picture, so that a limit can fall between them.
+    const QByteArray fixture =
+        Lcf::database(Lcf::Release::Rpg2003, {Lcf::command(10110, {}, QByteArray(400000, 'x'))});
+    const qsizetype picture =
+        BmpWriter::toBytes(EndingCommands::pairPicture(numberedBlock, 2, 1)).size();
     ASSERT_LT(picture, fixture.size());
     std::signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG
     struct Case {
@@ -446,7 +512,8 @@ TEST(CreditsInstallerTest, FullDiskKeepsTheOldDatabase)
 
 TEST(CreditsInstallerTest, CheckTellsWhatWouldBeReplaced)
 {
-    const Game game(fixtureDatabase());
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
+    const Game game(RealGames::database(QStringLiteral("2003")));
     const InstallationCheck fresh = CreditsInstaller::check(game.installation(3));
     EXPECT_EQ(fresh.engine, GameEngine::Rpg2003Layout112);
     EXPECT_EQ(fresh.existingEventId, std::nullopt);
@@ -472,4 +539,126 @@ TEST(CreditsInstallerTest, PicturesGoWhereTheGameKeepsThem)
     QDir().mkpath(game.path(QStringLiteral("picture")));
     EXPECT_EQ(game.install(1).pictures, QStringList{QStringLiteral("picture/abspann01.bmp")});
     EXPECT_FALSE(QFileInfo::exists(game.path(QStringLiteral("Picture"))));
+}
+
+TEST(CreditsInstallerTest, WritesTheChosenEndingInEachEnginesLayout)
+{
+    ScrollOptions options;
+    options.tenthsPerBlock = 95;
+    options.firstPicture = 5;
+    options.secondPicture = 6;
+    options.background = ScrollOptions::Background::Black;
+    options.music = QStringLiteral("Abschied");
+    options.holdTenths = 25;
+    options.ending = ScrollOptions::Ending::Title;
+    const EngineCase engines[] = {
+        {"2000", Lcf::database(Lcf::Release::Rpg2000), GameEngine::Rpg2000, 3},
+        {"2003", Lcf::database(Lcf::Release::Rpg2003), GameEngine::Rpg2003, 2},
+        {"2003 1.12", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}),
+         GameEngine::Rpg2003Layout112, 1},
+    };
+    for (const EngineCase &c : engines) {
+        for (ScrollOptions::Ending ending :
+             {ScrollOptions::Ending::Title, ScrollOptions::Ending::GameOver}) {
+            SCOPED_TRACE(c.name);
+            options.ending = ending;
+            const Game game(c.database);
+            CreditsInstallation installation = game.installation(c.blocks);
+            installation.options = options;
+            const InstallationResult result = CreditsInstaller::install(installation, numberedBlock);
+            EXPECT_EQ(result.pictures.last(), QStringLiteral("Picture/abspann_schwarz.bmp"));
+            EXPECT_EQ(fileContent(game.path(result.pictures.last())),
+                      BmpWriter::toBytes(EndingCommands::blackPicture()));
+            const GameDatabase written = GameDatabase::fromBytes(game.database());
+            expectOnlyEventChanged(c.database, game.database(), 3);
+            expectEndingCommands(Lcf::commonEventCommands(written, 3), c.blocks, c.engine,
+                                 options);
+        }
+    }
+}
+
+TEST(CreditsInstallerTest, PictureNumbersAboveTheEnginesLimitAreRefused)
+{
+    struct Case {
+        const char *name;
+        QByteArray database;
+        int number;
+        QString refusal; // empty: written, with warning
+        bool warned;
+    };
+    const Case cases[] = {
+        {"2000 surely", Lcf::database(Lcf::Release::Rpg2000), 20, {}, false},
+        {"2000 from 1.50", Lcf::database(Lcf::Release::Rpg2000), 50, {}, true},
+        {"2000 never", Lcf::database(Lcf::Release::Rpg2000), 51,
+         QStringLiteral("Bild 51 gibt es in RPG Maker 2000 nicht: es zeigt höchstens 50 Bilder"),
+         false},
+        {"2003 surely", Lcf::database(Lcf::Release::Rpg2003), 40, {}, false},
+        {"2003 from 1.05", Lcf::database(Lcf::Release::Rpg2003), 41, {}, true},
+        {"2003 1.12", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}), 999, {},
+         false},
+        {"2003 1.12 never", Lcf::database(Lcf::Release::Rpg2003, {Lcf::showPicture112()}), 1001,
+         QStringLiteral("Bild 1001 gibt es in RPG Maker 2003 (Version 1.12) nicht: es zeigt "
+                        "höchstens 1000 Bilder"),
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Game game(c.database);
+        CreditsInstallation installation = game.installation(1);
+        installation.options.firstPicture = 1;
+        installation.options.secondPicture = c.number;
+        if (!c.refusal.isEmpty()) {
+            const std::map<QString, QByteArray> before = game.files();
+            EXPECT_EQ(refusal([&] { CreditsInstaller::check(installation); }), c.refusal);
+            EXPECT_EQ(refusal([&] { CreditsInstaller::install(installation, numberedBlock); }),
+                      c.refusal);
+            EXPECT_EQ(game.files(), before);
+            continue;
+        }
+        EXPECT_EQ(CreditsInstaller::check(installation).warnings.size(), c.warned ? 1 : 0);
+        EXPECT_NO_THROW(CreditsInstaller::install(installation, numberedBlock));
+    }
+}
+
+TEST(CreditsInstallerTest, FindsWhereARealGameUsesItsPictures)
+{
+    REQUIRE_REAL_GAME_DATA("games/TestGame-2003/RPG_RT.ldb");
+    const QString folder = RealGames::path(QStringLiteral("games/TestGame-2003"));
+    const PictureUsage usage(GameDatabase::open(folder), folder);
+    // Its map 2 shows pictures 1 and 2 from several events; the troops and common events leave
+    // them alone.
+    EXPECT_TRUE(usage.placesOf(1).contains(QStringLiteral("Karte 2, Ereignis 21")));
+    EXPECT_TRUE(usage.placesOf(2).contains(QStringLiteral("Karte 2, Ereignis 35")));
+    EXPECT_TRUE(usage.isUsed(1));
+    const std::vector<int> free = usage.freeNumbers(3);
+    ASSERT_EQ(free.size(), 3u);
+    for (int number : free) {
+        EXPECT_FALSE(usage.isUsed(number)) << number;
+        EXPECT_GT(number, 2);
+    }
+
+    const Game game(RealGames::database(QStringLiteral("2003")));
+    CreditsInstallation installation = game.installation(2);
+    installation.gameFolder = folder;
+    const InstallationCheck check = GameInstallTarget(folder).check(installation);
+    ASSERT_EQ(check.picturesInUse.size(), 2u);
+    EXPECT_EQ(check.picturesInUse[0].number, 1);
+    EXPECT_EQ(check.picturesInUse[0].places, usage.placesOf(1));
+    EXPECT_EQ(check.freePictures, std::vector<int>(free.begin(), free.begin() + 2));
+}
+
+TEST(CreditsInstallerTest, FindsPictureUseInCommonEventsAndTroops)
+{
+    const QByteArray troops = Lcf::list({Lcf::record(
+        3, {Lcf::chunk(
+               0x0B, Lcf::list({Lcf::record(
+                         1, {Lcf::chunk(0x0C, EventCommandList::encode({Lcf::command(
+                                                  11130, {7})}))})}))})});
+    const QByteArray database = Lcf::database(
+        Lcf::Release::Rpg2000, {Lcf::command(11110, {4, 0, 160, 120, 0, 100, 0, 1, 100, 100, 100, 100, 0, 0}, "bild")},
+        troops);
+    const PictureUsage usage(GameDatabase::fromBytes(database), QString());
+    EXPECT_EQ(usage.placesOf(4), QStringList{QStringLiteral("Gemeinsames Ereignis 1")});
+    EXPECT_EQ(usage.placesOf(7), QStringList{QStringLiteral("Trupp 3")});
+    EXPECT_EQ(usage.freeNumbers(3, {2}), (std::vector<int>{1, 3, 5}));
 }

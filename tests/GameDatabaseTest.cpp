@@ -3,6 +3,7 @@
 #include "game/GameDatabaseError.h"
 
 #include "GameTestSupport.h"
+#include "RealGames.h"
 
 #include <QTemporaryDir>
 
@@ -83,9 +84,10 @@ TEST(Base128Test, RefusesWhatIsNoNumber)
     }
 }
 
-TEST(GameDatabaseTest, ReadsTheFixture)
+TEST(GameDatabaseTest, ReadsARealDatabase)
 {
-    const GameDatabase database = GameDatabase::fromBytes(fixtureDatabase());
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
+    const GameDatabase database = GameDatabase::fromBytes(RealGames::database(QStringLiteral("2003")));
     EXPECT_EQ(database.engine(), GameEngine::Rpg2003Layout112);
     const std::vector<CommonEventInfo> &events = database.commonEvents();
     ASSERT_EQ(events.size(), 10u);

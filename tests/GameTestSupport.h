@@ -157,8 +157,3 @@ inline void writeFile(const QString &fileName, const QByteArray &content)
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(fileName));
 }
-
-inline QByteArray fixtureDatabase()
-{
-    return fileContent(QStringLiteral(ABSPANNWERK_TEST_DATA "/testgame-2003/RPG_RT.ldb"));
-}

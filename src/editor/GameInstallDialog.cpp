@@ -1,8 +1,11 @@
 #include "editor/GameInstallDialog.h"
 
 #include "core/Errors.h"
+#include "editor/EndingOptionsPanel.h"
 #include "editor/UserDialogs.h"
 #include "export/Blocks.h"
+#include "export/EndingCommands.h"
+#include "game/GameCodePage.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -16,19 +19,6 @@
 
 namespace {
 
-QString engineDescription(GameEngine engine)
-{
-    switch (engine) {
-    case GameEngine::Rpg2000:
-        return QCoreApplication::translate("GameInstallDialog", "RPG Maker 2000");
-    case GameEngine::Rpg2003:
-        return QCoreApplication::translate("GameInstallDialog", "RPG Maker 2003");
-    case GameEngine::Rpg2003Layout112:
-        return QCoreApplication::translate("GameInstallDialog", "RPG Maker 2003 (Version 1.12)");
-    }
-    return QString();
-}
-
 QString eventDescription(const InstallationCheck &check)
 {
     if (check.existingEventId)
@@ -40,20 +30,77 @@ QString eventDescription(const InstallationCheck &check)
         .arg(check.eventId);
 }
 
-QString picturesDescription(const QString &base, int blockCount, const QStringList &existing)
+QString picturesDescription(const CreditsInstallation &credits, const QStringList &existing)
 {
-    QString text =
-        blockCount == 1
-            ? QCoreApplication::translate("GameInstallDialog", "1 Bild: %1.bmp")
-                  .arg(blockPictureName(base, 1))
-            : QCoreApplication::translate("GameInstallDialog", "%1 Bilder: %2.bmp bis %3.bmp")
-                  .arg(blockCount)
-                  .arg(blockPictureName(base, 1), blockPictureName(base, blockCount));
+    const PictureSet pictures(QString(), credits.pictureBase, credits.blockCount,
+                              credits.options.format);
+    const QStringList files = pictures.fileNames();
+    QString text = files.size() == 1
+                       ? GameInstallDialog::tr("1 Bild: %1").arg(files.first())
+                       : GameInstallDialog::tr("%1 Bilder: %2 bis %3")
+                             .arg(files.size())
+                             .arg(files.first(), files.last());
     if (!existing.isEmpty())
-        text += QCoreApplication::translate(
-                    "GameInstallDialog", "\n%1 davon gibt es schon im Spiel; sie werden ersetzt.")
+        text += GameInstallDialog::tr("\n%1 davon gibt es schon im Spiel; sie werden ersetzt.")
                     .arg(existing.size());
     return text;
+}
+
+// The game's own use of the chosen numbers with free ones to take instead, and the warnings of
+// numbers only some releases show.
+QString numbersDescription(const InstallationCheck &check)
+{
+    QStringList lines;
+    for (const PictureInUse &use : check.picturesInUse) {
+        QStringList places = use.places.mid(0, 3);
+        if (use.places.size() > places.size())
+            places << GameInstallDialog::tr("%1 weitere").arg(use.places.size() - places.size());
+        lines << GameInstallDialog::tr("Bild %1 benutzt das Spiel schon: %2")
+                     .arg(use.number)
+                     .arg(places.join(QStringLiteral(", ")));
+    }
+    if (!check.picturesInUse.empty()) {
+        QStringList free;
+        for (int number : check.freePictures)
+            free << QString::number(number);
+        lines << GameInstallDialog::tr("Frei sind zum Beispiel: %1").arg(free.join(QStringLiteral(", ")));
+    }
+    lines << check.warnings;
+    if (lines.isEmpty()) {
+        QString used = GameInstallDialog::tr("Bilder %1 und %2")
+                           .arg(check.pictures.first)
+                           .arg(check.pictures.second);
+        if (check.pictures.background)
+            used += GameInstallDialog::tr(", Hintergrund %1").arg(*check.pictures.background);
+        lines << GameInstallDialog::tr("%1: im Spiel sonst nicht benutzt").arg(used);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The field whose value the game refuses, so that the reason is shown beside it.
+enum class Field { Game, Event, Pictures, Numbers };
+
+Field refusedField(const CreditsInstallation &credits)
+{
+    const auto refuses = [](const std::function<void()> &check) {
+        try {
+            check();
+        } catch (const AbspannwerkError &) {
+            return true;
+        }
+        return false;
+    };
+    if (credits.eventName.isEmpty() || refuses([&credits] {
+            GameCodePage::encode(credits.eventName, QString());
+        }))
+        return Field::Event;
+    if (PictureSet::baseNameRefusal(credits.pictureBase) || refuses([&credits] {
+            GameCodePage::encode(credits.pictureBase, QString());
+        }))
+        return Field::Pictures;
+    if (refuses([&credits] { EndingCommands::pictures(credits.options); }))
+        return Field::Numbers;
+    return Field::Game;
 }
 
 } // namespace
@@ -71,6 +118,7 @@ GameInstallDialog::GameInstallDialog(UserDialogs &dialogs, const CreditsInstalla
     connect(m_gameFolderEdit, &QLineEdit::textChanged, this, &GameInstallDialog::readGame);
     for (QLineEdit *edit : {m_eventNameEdit, m_pictureBaseEdit})
         connect(edit, &QLineEdit::textChanged, this, &GameInstallDialog::updateCheck);
+    connect(m_options, &EndingOptionsPanel::changed, this, &GameInstallDialog::updateCheck);
     readGame();
 }
 
@@ -91,6 +139,7 @@ void GameInstallDialog::createControls()
         auto *label = new QLabel(this);
         label->setObjectName(QLatin1StringView(name));
         label->setWordWrap(true);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         return label;
     };
     m_engineLabel = makeLabel("engineLabel");
@@ -102,12 +151,16 @@ void GameInstallDialog::createControls()
     m_picturesLabel = makeLabel("picturesLabel");
 
     auto *form = new QFormLayout;
+    // Messages of several lines get the room they need beneath their field.
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->addRow(tr("Spielordner:"), folderRow);
-    form->addRow(tr("Gefunden:"), m_engineLabel);
+    form->addRow(QString(), m_engineLabel);
     form->addRow(tr("Gemeinsames Ereignis:"), m_eventNameEdit);
     form->addRow(QString(), m_eventLabel);
     form->addRow(tr("Bildname:"), m_pictureBaseEdit);
     form->addRow(QString(), m_picturesLabel);
+    m_options = new EndingOptionsPanel(form, this);
 
     auto *buttons = new QDialogButtonBox(this);
     m_writeButton = buttons->addButton(tr("Schreiben"), QDialogButtonBox::AcceptRole);
@@ -119,7 +172,9 @@ void GameInstallDialog::createControls()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addStretch();
     layout->addWidget(buttons);
+    setMinimumWidth(620);
 }
 
 CreditsInstallation GameInstallDialog::installation() const
@@ -129,6 +184,7 @@ CreditsInstallation GameInstallDialog::installation() const
     installation.eventName = m_eventNameEdit->text();
     installation.pictureBase = m_pictureBaseEdit->text();
     installation.blockCount = m_blockCount;
+    installation.options = m_options->options();
     return installation;
 }
 
@@ -151,36 +207,66 @@ void GameInstallDialog::readGame()
             m_gameRefusal = userMessage(error);
         }
     }
+    m_options->setGameFiles(m_game ? m_game->pictureNames() : QStringList(),
+                            m_game ? m_game->musicNames() : QStringList());
     updateCheck();
 }
 
 void GameInstallDialog::updateCheck()
 {
     m_check.reset();
-    m_eventLabel->clear();
-    m_picturesLabel->clear();
+    for (QLabel *label : {m_engineLabel, m_eventLabel, m_picturesLabel, m_options->numbersLabel()})
+        label->clear();
     const CreditsInstallation wanted = installation();
     if (wanted.gameFolder.isEmpty()) {
-        m_engineLabel->setText(tr("Bitte den Ordner des Spiels wählen, in dem die "
-                                  "Datei RPG_RT.ldb liegt."));
+        m_engineLabel->setText(tr("Bitte den Ordner des Spiels wählen, in dem die Datei "
+                                  "RPG_RT.ldb liegt."));
     } else if (!m_game) {
         m_engineLabel->setText(m_gameRefusal);
     } else {
-        // A game that cannot take the credits is said here, not in a box per keystroke.
+        // A game that cannot take the credits is said beside the field at fault, not in a box
+        // per keystroke.
+        m_engineLabel->setText(gameEngineTitle(m_game->engine()));
         try {
             m_check = m_game->check(wanted);
             showCheck(*m_check);
         } catch (const AbspannwerkError &error) {
-            m_engineLabel->setText(userMessage(error));
+            labelOf(int(refusedField(wanted)))->setText(userMessage(error));
         }
     }
     m_writeButton->setEnabled(m_check.has_value());
+    fitMessages();
+}
+
+// A message of several lines makes the dialog taller rather than being cut off; the labels
+// wrap at the width the dialog has.
+void GameInstallDialog::fitMessages()
+{
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
+}
+
+QLabel *GameInstallDialog::labelOf(int field) const
+{
+    switch (static_cast<Field>(field)) {
+    case Field::Event:
+        return m_eventLabel;
+    case Field::Pictures:
+        return m_picturesLabel;
+    case Field::Numbers:
+        return m_options->numbersLabel();
+    case Field::Game:
+        break;
+    }
+    return m_engineLabel;
 }
 
 void GameInstallDialog::showCheck(const InstallationCheck &check)
 {
-    m_engineLabel->setText(engineDescription(check.engine));
     m_eventLabel->setText(eventDescription(check));
-    m_picturesLabel->setText(
-        picturesDescription(installation().pictureBase, m_blockCount, check.existingPictures));
+    m_picturesLabel->setText(picturesDescription(installation(), check.existingPictures));
+    m_options->numbersLabel()->setText(numbersDescription(check));
 }

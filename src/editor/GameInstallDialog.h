@@ -6,15 +6,17 @@
 
 #include <optional>
 
+class EndingOptionsPanel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class UserDialogs;
 
-// Asks where the credits go into a game: the game folder, the name of the common event and the
-// base name of the pictures. While the user types it shows what the game holds (the engine, an
-// event of that name that would be replaced, pictures that would be replaced), so that nothing
-// comes as a surprise; "Schreiben" is offered only for a game that can take the credits. The
+// Asks where and how the credits go into a game: the game folder, the name of the common event,
+// the base name of the pictures and how the ending runs (EndingOptionsPanel). While the user
+// types it shows beside each field what the game holds (the engine, an event of that name that
+// would be replaced, pictures that would be replaced, its own use of the picture numbers) or why
+// the game cannot take the value, so that nothing comes as a surprise; "Schreiben" is offered only for a game that can take the credits. The
 // game is read when the folder changes, not on every keystroke in the names.
 class GameInstallDialog : public QDialog {
     Q_OBJECT
@@ -36,6 +38,9 @@ private:
     // Shows what an installation would meet in the game as read.
     void updateCheck();
     void showCheck(const InstallationCheck &check);
+    void fitMessages();
+    // The message label beside a field (Field in the source).
+    QLabel *labelOf(int field) const;
 
     UserDialogs &m_dialogs;
     int m_blockCount;
@@ -50,5 +55,6 @@ private:
     QLabel *m_eventLabel = nullptr;
     QLineEdit *m_pictureBaseEdit = nullptr;
     QLabel *m_picturesLabel = nullptr;
+    EndingOptionsPanel *m_options = nullptr;
     QPushButton *m_writeButton = nullptr;
 };

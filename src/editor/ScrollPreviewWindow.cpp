@@ -2,7 +2,7 @@
 
 #include "editor/WindowFont.h"
 #include "export/Blocks.h"
-#include "export/PictureCommands.h"
+#include "export/EndingCommands.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -25,8 +25,16 @@ constexpr int kSpeeds[] = {1, 2, 4};
 
 std::vector<PictureCommand> commandsFor(int blocks)
 {
-    // The commands need names, the simulation only the block numbers.
-    return pictureCommands(blockPictureNames(QStringLiteral("credits"), blocks));
+    // The ending as the installer writes it by default; the commands need names, the simulation
+    // only the block numbers.
+    const QString base = QStringLiteral("credits");
+    return EndingCommands::commands(blockPictureNames(base, blocks), ScrollOptions(), base);
+}
+
+// The original runtime shows 16 bits a pixel: 5 for red and blue, 6 for green.
+QImage asRuntimeShowsIt(const QImage &screen)
+{
+    return screen.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_RGB32);
 }
 
 QString playingTime(int frame)
@@ -38,7 +46,12 @@ QString playingTime(int frame)
 } // namespace
 
 ScrollPreviewWindow::ScrollPreviewWindow(BlockSource blocks, int blockCount, QWidget *parent)
-    : QDialog(parent), m_blocks(std::move(blocks)), m_simulation(commandsFor(blockCount))
+    : QDialog(parent),
+      // The last picture holds transparent rows below the last block, not a block of its own.
+      m_blocks([blocks = std::move(blocks), blockCount](int block) {
+          return block <= blockCount ? blocks(block) : QImage();
+      }),
+      m_simulation(commandsFor(blockCount))
 {
     setObjectName(QStringLiteral("scrollPreviewWindow"));
     setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Abspann"));
@@ -82,6 +95,11 @@ QWidget *ScrollPreviewWindow::createPlaybackBar()
     m_speedChoice->setObjectName(QStringLiteral("speedChoice"));
     for (const int speed : kSpeeds)
         m_speedChoice->addItem(QStringLiteral("%1x").arg(speed), speed);
+    m_colourChoice = new QComboBox(bar);
+    m_colourChoice->setObjectName(QStringLiteral("colourChoice"));
+    m_colourChoice->addItems({tr("genau"), tr("wie im Spiel (16 Bit)")});
+    m_colourChoice->setToolTip(tr("Das Original-RPG_RT zeigt Farben mit 16 Bit (5 Bit Rot, 6 Bit "
+                                  "Grün, 5 Bit Blau); EasyRPG Player zeigt sie genau."));
 
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,10 +109,13 @@ QWidget *ScrollPreviewWindow::createPlaybackBar()
     layout->addWidget(m_timeLabel);
     layout->addWidget(new QLabel(tr("Tempo:"), bar));
     layout->addWidget(m_speedChoice);
+    layout->addWidget(new QLabel(tr("Farben:"), bar));
+    layout->addWidget(m_colourChoice);
 
     connect(m_playButton, &QPushButton::clicked, this, &ScrollPreviewWindow::togglePlaying);
     connect(m_restartButton, &QPushButton::clicked, this, &ScrollPreviewWindow::restart);
     connect(m_positionSlider, &QSlider::valueChanged, this, &ScrollPreviewWindow::seek);
+    connect(m_colourChoice, &QComboBox::currentIndexChanged, this, &ScrollPreviewWindow::showFrame);
     return bar;
 }
 
@@ -167,7 +188,9 @@ int ScrollPreviewWindow::speed() const
 
 void ScrollPreviewWindow::showFrame()
 {
-    const QImage screen = m_simulation.screen(m_blocks);
+    QImage screen = m_simulation.screen(m_blocks);
+    if (m_colourChoice->currentIndex() == 1)
+        screen = asRuntimeShowsIt(screen);
     m_screen->setPixmap(QPixmap::fromImage(
         screen.scaled(kScreenSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     const QSignalBlocker blocker(m_positionSlider);

@@ -11,8 +11,9 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-// Plays the credits as the game will show them: the blocks moved by the picture commands, on
-// the 320 x 240 game screen drawn twice as large with hard pixel edges. The frames come from
+// Plays the credits as the game will show them: the blocks moved by the commands the installer
+// writes, on the 320 x 240 game screen drawn twice as large with hard pixel edges, in exact
+// colours or in those of the original runtime. The frames come from
 // the simulation; the window only chooses which frame to draw and when.
 class ScrollPreviewWindow : public QDialog {
     Q_OBJECT
@@ -56,4 +57,5 @@ private:
     QSlider *m_positionSlider = nullptr;
     QLabel *m_timeLabel = nullptr;
     QComboBox *m_speedChoice = nullptr;
+    QComboBox *m_colourChoice = nullptr; // exact, or in the 16 bits of the original runtime
 };

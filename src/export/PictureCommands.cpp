@@ -51,22 +51,52 @@ std::vector<PictureCommand> pictureCommands(const QStringList &fileNames)
     return commands;
 }
 
-QString formatCommand(const PictureCommand &command)
+namespace {
+
+QString seconds(int tenths)
+{
+    return QStringLiteral("%1.%2 s").arg(tenths / 10).arg(tenths % 10);
+}
+
+QString formatPictureCommand(const PictureCommand &command)
 {
     const QString position = QStringLiteral("(%1, %2)").arg(command.x).arg(command.y);
     if (command.kind == PictureCommand::Kind::Show) {
-        return QStringLiteral("Show Picture: %1, %2, %3")
+        return QStringLiteral("Show Picture: %1, %2, %3%4")
             .arg(command.pictureNumber)
-            .arg(command.fileName, position);
+            .arg(command.fileName, position,
+                 command.transparent ? QString() : QStringLiteral(", no transparent colour"));
     }
-    QString line = QStringLiteral("Move Picture: %1, %2, %3.%4 s")
+    QString line = QStringLiteral("Move Picture: %1, %2, %3")
                        .arg(command.pictureNumber)
-                       .arg(position)
-                       .arg(command.tenths / 10)
-                       .arg(command.tenths % 10);
+                       .arg(position, seconds(command.tenths));
     if (command.wait)
         line += QStringLiteral(" (W)");
     return line;
+}
+
+} // namespace
+
+QString formatCommand(const PictureCommand &command)
+{
+    switch (command.kind) {
+    case PictureCommand::Kind::Show:
+    case PictureCommand::Kind::Move:
+        return formatPictureCommand(command);
+    case PictureCommand::Kind::Erase:
+        return QStringLiteral("Erase Picture: %1").arg(command.pictureNumber);
+    case PictureCommand::Kind::Wait:
+        return QStringLiteral("Wait: %1").arg(seconds(command.tenths));
+    case PictureCommand::Kind::PlayMusic:
+        return QStringLiteral("Play BGM: %1").arg(command.fileName);
+    case PictureCommand::Kind::FadeOutMusic:
+        return QStringLiteral("Fade Out BGM: %1").arg(seconds(command.tenths));
+    case PictureCommand::Kind::GameOver:
+        return QStringLiteral("Game Over");
+    case PictureCommand::Kind::ReturnToTitle:
+        return QStringLiteral("Return to Title Screen");
+    }
+    return QString();
 }
 
 QString formatCommandList(const std::vector<PictureCommand> &commands)

@@ -196,10 +196,19 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     return png.takeBytes();
 }
 
-QByteArray blockToBytes(const QImage &block)
+QByteArray blockToBytes(const QImage &blocks)
 {
-    const QImage rgb = block.convertToFormat(QImage::Format_RGB32);
-    return toBytes(coloursOf(rgb), 1, [&rgb](int) { return rgb; });
+    const QImage rgb = blocks.convertToFormat(QImage::Format_RGB32);
+    if (rgb.width() != kBlockWidth || rgb.height() % kBlockHeight != 0)
+        fail(QStringLiteral("Das Bild ist %1 x %2 Pixel groß statt %3 Pixel breit und ein "
+                            "Vielfaches von %4 Pixeln hoch")
+                 .arg(rgb.width())
+                 .arg(rgb.height())
+                 .arg(kBlockWidth)
+                 .arg(kBlockHeight));
+    return toBytes(coloursOf(rgb), rgb.height() / kBlockHeight, [&rgb](int number) {
+        return rgb.copy(0, (number - 1) * kBlockHeight, kBlockWidth, kBlockHeight);
+    });
 }
 
 } // namespace PngWriter

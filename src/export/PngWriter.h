@@ -19,9 +19,9 @@ inline const QString kExtension = QStringLiteral(".png");
 // palette, of at most 256 entries; otherwise throws an AbspannwerkError and writes nothing.
 QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks);
 
-// One block of 300 x 400 pixels as a PNG of its own. Its palette is black and then the other
-// colours of the block in the order the rows first use them. A block of another size or of more
-// than 256 colours throws as toBytes() does.
-QByteArray blockToBytes(const QImage &block);
+// One block of 300 x 400 pixels, or blocks stacked (300 x 800, ...), as a PNG of its own. Its
+// palette is black and then the other colours in the order the rows first use them. An image
+// of another size or of more than 256 colours throws as toBytes() does.
+QByteArray blockToBytes(const QImage &blocks);
 
 } // namespace PngWriter

@@ -10,7 +10,8 @@ int frameCount(const std::vector<PictureCommand> &commands)
 {
     int frames = 0;
     for (const PictureCommand &command : commands) {
-        if (command.kind == PictureCommand::Kind::Move && command.wait)
+        if ((command.kind == PictureCommand::Kind::Move && command.wait) ||
+            command.kind == PictureCommand::Kind::Wait)
             frames += command.tenths * kFramesPerTenth;
     }
     return frames;
@@ -70,17 +71,31 @@ void ScrollSimulation::runCommandsUntilWait()
 {
     while (m_next < m_commands.size() && m_waitFrames == 0) {
         const PictureCommand &command = m_commands[m_next++];
-        Picture &picture = m_pictures[command.pictureNumber];
-        if (command.kind == PictureCommand::Kind::Show) {
-            picture = Picture{command.block,     double(command.x), double(command.y),
-                              double(command.x), double(command.y), 0};
-            continue;
+        switch (command.kind) {
+        case PictureCommand::Kind::Show:
+            m_pictures[command.pictureNumber] =
+                Picture{command.block,     command.blocks,    command.transparent,
+                        double(command.x), double(command.y), double(command.x),
+                        double(command.y), 0};
+            break;
+        case PictureCommand::Kind::Move: {
+            Picture &picture = m_pictures[command.pictureNumber];
+            picture.targetX = command.x;
+            picture.targetY = command.y;
+            picture.framesLeft = command.tenths * kFramesPerTenth;
+            if (command.wait)
+                m_waitFrames = picture.framesLeft;
+            break;
         }
-        picture.targetX = command.x;
-        picture.targetY = command.y;
-        picture.framesLeft = command.tenths * kFramesPerTenth;
-        if (command.wait)
-            m_waitFrames = picture.framesLeft;
+        case PictureCommand::Kind::Erase:
+            m_pictures.erase(command.pictureNumber);
+            break;
+        case PictureCommand::Kind::Wait:
+            m_waitFrames = command.tenths * kFramesPerTenth;
+            break;
+        default: // music and the way the game goes on change nothing on the screen
+            break;
+        }
     }
 }
 
@@ -106,9 +121,21 @@ QImage ScrollSimulation::screen(const BlockSource &blocks) const
     screen.fill(Qt::black);
     QPainter painter(&screen);
     for (const auto &[number, picture] : m_pictures) { // ascending: higher numbers on top
-        const QImage block = blocks(picture.block);
-        if (!block.isNull())
-            painter.drawImage(picture.left(), picture.top(), transparentBlack(block));
+        if (picture.block == 0) {
+            const QImage background = blocks(0);
+            if (background.isNull())
+                painter.fillRect(picture.left(), picture.top(), picture.width(), picture.height(),
+                                 Qt::black);
+            else
+                painter.drawImage(picture.left(), picture.top(), background);
+            continue;
+        }
+        for (int block = picture.block; block < picture.block + picture.blocks; ++block) {
+            const QImage image = blocks(block);
+            if (!image.isNull())
+                painter.drawImage(picture.left(), picture.blockTop(block),
+                                  picture.transparent ? transparentBlack(image) : image);
+        }
     }
     return screen;
 }

@@ -4,14 +4,15 @@
 #include "core/FileAccess.h"
 #include "core/FileErrors.h"
 #include "export/Blocks.h"
-#include "export/PictureCommands.h"
+#include "export/BmpWriter.h"
+#include "export/PictureFile.h"
 #include "export/PictureSet.h"
 #include "game/CommonEventSplice.h"
 #include "game/EventCommandEncoder.h"
 #include "game/GameCodePage.h"
 #include "game/GameDatabaseError.h"
 
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 namespace {
 
 const QString kPictureFolder = QStringLiteral("Picture");
+const QString kMusicFolder = QStringLiteral("Music");
 const QString kBackupSuffix = QStringLiteral(".bak");
 
 // What is refused about the credits before their game is read.
@@ -34,15 +36,63 @@ void checkRequest(const CreditsInstallation &credits)
     if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(credits.pictureBase))
         throw GameDatabaseError(*refusal);
     if (credits.blockCount < 1)
-        throw GameDatabaseError(QCoreApplication::translate(
-            "CreditsInstaller", "Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
+        throw GameDatabaseError(
+            QStringLiteral("Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
+    try {
+        EndingCommands::pictures(credits.options);
+    } catch (const AbspannwerkError &error) {
+        throw GameDatabaseError(error.message());
+    }
 }
 
-// Games copied from Windows may spell the folder in any case.
-QString pictureFolderIn(const QDir &gameFolder)
+std::vector<int> numbersOf(const EndingCommands::Pictures &pictures)
 {
-    const QStringList found = gameFolder.entryList({kPictureFolder}, QDir::Dirs);
-    return found.isEmpty() || found.contains(kPictureFolder) ? kPictureFolder : found.first();
+    std::vector<int> numbers{pictures.first, pictures.second};
+    if (pictures.background)
+        numbers.push_back(*pictures.background);
+    return numbers;
+}
+
+// Refuses a number above what every release of the engine shows (the original runtime crashes
+// on it) and warns of one that only later releases show.
+QStringList checkPictureLimit(const EndingCommands::Pictures &pictures, GameEngine engine)
+{
+    const PictureLimit limit = pictureLimit(engine);
+    QStringList warnings;
+    for (int number : numbersOf(pictures)) {
+        if (number > limit.possible)
+            throw GameDatabaseError(
+                QStringLiteral("Bild %1 gibt es in %2 nicht: es zeigt höchstens %3 Bilder")
+                    .arg(number)
+                    .arg(gameEngineTitle(engine))
+                    .arg(limit.possible));
+        if (number > limit.sure)
+            warnings << QStringLiteral("Bild %1 zeigt %2 erst in neueren Versionen (ältere zeigen "
+                                       "höchstens %3 Bilder); welche Version das Spiel nutzt, "
+                                       "lässt sich nicht erkennen")
+                            .arg(number)
+                            .arg(gameEngineTitle(engine))
+                            .arg(limit.sure);
+    }
+    return warnings;
+}
+
+// Games copied from Windows may spell a folder in any case.
+QString folderIn(const QDir &gameFolder, const QString &name)
+{
+    const QStringList found = gameFolder.entryList({name}, QDir::Dirs);
+    return found.isEmpty() || found.contains(name) ? name : found.first();
+}
+
+// The files of a folder of the game by the name the game's events give them.
+QStringList namesWithoutExtension(const QDir &gameFolder, const QString &name)
+{
+    QStringList names;
+    const QDir folder(gameFolder.filePath(folderIn(gameFolder, name)));
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        names << file.completeBaseName();
+    names.removeDuplicates();
+    return names;
 }
 
 // The credits' common event as the game would hold it, its names in the game's code page.
@@ -62,8 +112,11 @@ CreditsEvent eventIn(const GameDatabase &database, const CreditsInstallation &cr
     event.existingId = database.commonEventId(event.nameBytes);
     event.id = event.existingId.value_or(int(database.commonEvents().size()) + 1);
     event.commands = EventCommandEncoder::encode(
-        pictureCommands(blockPictureNames(credits.pictureBase, credits.blockCount)),
+        EndingCommands::commands(blockPictureNames(credits.pictureBase, credits.blockCount),
+                                 credits.options, credits.pictureBase),
         database.engine());
+    if (!credits.options.backgroundName.isEmpty())
+        GameCodePage::encode(credits.options.backgroundName, QStringLiteral("Der Bildname"));
     return event;
 }
 
@@ -115,6 +168,21 @@ QImage checkedBlock(int number, const BlockSource &block)
                 .arg(kBlockWidth)
                 .arg(kBlockHeight));
     return image;
+}
+
+// The black background's file in the format of the credits: a palette of one colour, written
+// as 8 bits a pixel, as the runtime reads pictures.
+QByteArray blackPictureBytes(PictureFormat format)
+{
+    const QImage black = EndingCommands::blackPicture();
+    if (format == PictureFormat::Bmp)
+        return BmpWriter::toBytes(black);
+    QImage indexed = black.convertToFormat(QImage::Format_Indexed8);
+    indexed.setColorTable(QList<QRgb>(256, qRgb(0, 0, 0)));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    indexed.save(&buffer, "PNG");
+    return buffer.data();
 }
 
 // Every block is drawn once to be checked before anything is written, and drawn again to be
@@ -171,8 +239,11 @@ void writeDatabase(const QString &databaseFile, const QByteArray &bytes,
 
 GameInstallTarget::GameInstallTarget(const QString &gameFolder)
     : m_gameFolder(gameFolder), m_database(GameDatabase::open(gameFolder)),
+      m_usage(m_database, gameFolder),
       m_databaseFile(GameDatabase::fileIn(gameFolder)),
-      m_pictureFolder(pictureFolderIn(QDir(gameFolder)))
+      m_pictureFolder(folderIn(QDir(gameFolder), kPictureFolder)),
+      m_pictureNames(namesWithoutExtension(QDir(gameFolder), kPictureFolder)),
+      m_musicNames(namesWithoutExtension(QDir(gameFolder), kMusicFolder))
 {
 }
 
@@ -180,8 +251,20 @@ InstallationCheck GameInstallTarget::check(const CreditsInstallation &credits) c
 {
     checkRequest(credits);
     const CreditsEvent event = eventIn(m_database, credits);
-    return {m_database.engine(), event.existingId, event.id,
-            relativePaths(m_pictureFolder, picturesOf(credits).existingFileNames())};
+    InstallationCheck check;
+    check.engine = m_database.engine();
+    check.existingEventId = event.existingId;
+    check.eventId = event.id;
+    check.existingPictures = relativePaths(m_pictureFolder, existingPictures(credits));
+    check.pictures = EndingCommands::pictures(credits.options);
+    check.warnings = checkPictureLimit(check.pictures, m_database.engine());
+    const std::vector<int> numbers = numbersOf(check.pictures);
+    for (int number : numbers) {
+        if (m_usage.isUsed(number))
+            check.picturesInUse.push_back({number, m_usage.placesOf(number)});
+    }
+    check.freePictures = m_usage.freeNumbers(int(numbers.size()));
+    return check;
 }
 
 InstallationResult GameInstallTarget::install(const CreditsInstallation &credits,
@@ -189,6 +272,7 @@ InstallationResult GameInstallTarget::install(const CreditsInstallation &credits
 {
     checkRequest(credits);
     const CreditsEvent event = eventIn(m_database, credits);
+    checkPictureLimit(EndingCommands::pictures(credits.options), m_database.engine());
     const QByteArray spliced = CommonEventSplice::splice(
         m_database, event.id,
         CommonEventSplice::encodeEvent(event.id, event.nameBytes, CommonEventSplice::kTriggerCall,
@@ -197,16 +281,44 @@ InstallationResult GameInstallTarget::install(const CreditsInstallation &credits
     checkWriteAccess(m_databaseFile, m_gameFolder, pictures);
     checkBlocks(credits.blockCount, block);
 
-    pictures.write([&block](int number) { return checkedBlock(number, block); });
+    const int count = credits.blockCount;
+    pictures.write([&block, count](int number) {
+        return EndingCommands::pairPicture(
+            [&block](int n) { return checkedBlock(n, block); }, count, number);
+    });
+    QStringList written = pictures.fileNames();
+    if (credits.options.background == ScrollOptions::Background::Black) {
+        const QString black = blackFileName(credits);
+        PictureFile::save(blackPictureBytes(credits.options.format),
+                          QDir(pictures.folder()).filePath(black));
+        written << black;
+    }
     const QString backup = writeBackup(m_databaseFile, m_database.bytes());
     writeDatabase(m_databaseFile, spliced, m_pictureFolder, backup);
     return {m_database.engine(), event.id, credits.eventName,
-            relativePaths(m_pictureFolder, pictures.fileNames()), backup};
+            relativePaths(m_pictureFolder, written), backup};
+}
+
+QStringList GameInstallTarget::existingPictures(const CreditsInstallation &credits) const
+{
+    const PictureSet pictures = picturesOf(credits);
+    QStringList existing = pictures.existingFileNames();
+    const QString black = blackFileName(credits);
+    if (credits.options.background == ScrollOptions::Background::Black &&
+        QFileInfo::exists(QDir(pictures.folder()).filePath(black)))
+        existing << black;
+    return existing;
+}
+
+QString GameInstallTarget::blackFileName(const CreditsInstallation &credits) const
+{
+    return EndingCommands::blackPictureName(credits.pictureBase) + picturesOf(credits).extension();
 }
 
 PictureSet GameInstallTarget::picturesOf(const CreditsInstallation &credits) const
 {
-    return {QDir(m_gameFolder).filePath(m_pictureFolder), credits.pictureBase, credits.blockCount};
+    return {QDir(m_gameFolder).filePath(m_pictureFolder), credits.pictureBase, credits.blockCount,
+            credits.options.format};
 }
 
 namespace CreditsInstaller {

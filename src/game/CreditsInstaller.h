@@ -1,7 +1,10 @@
 #pragma once
 
+#include "export/EndingCommands.h"
+#include "export/ScrollOptions.h"
 #include "game/GameDatabase.h"
 #include "game/GameEngine.h"
+#include "game/PictureUsage.h"
 #include "render/BlockSource.h"
 
 #include <QString>
@@ -17,6 +20,13 @@ struct CreditsInstallation {
     QString eventName = QStringLiteral("Abspann");
     QString pictureBase; // the pictures are named base01, base02, ...
     int blockCount = 0;
+    ScrollOptions options;
+};
+
+// A picture number of the credits that the game uses itself.
+struct PictureInUse {
+    int number = 0;
+    QStringList places; // "Karte 3, Ereignis 5", ...
 };
 
 // What an installation would meet in the game, for the editor to show and to ask about.
@@ -25,6 +35,10 @@ struct InstallationCheck {
     std::optional<int> existingEventId; // a common event of that name, replaced in place
     int eventId = 0;                    // the id the event gets
     QStringList existingPictures;       // relative to the game folder; they would be replaced
+    EndingCommands::Pictures pictures;  // the numbers the credits use
+    std::vector<PictureInUse> picturesInUse;
+    std::vector<int> freePictures; // as many free numbers as the credits use, lowest first
+    QStringList warnings;          // numbers that only some releases of the engine show
 };
 
 // What an installation did.
@@ -45,29 +59,44 @@ public:
     // database with GameDatabaseError.
     explicit GameInstallTarget(const QString &gameFolder);
 
-    // What the credits would meet in the game as it was read: the event of their name, and
-    // their pictures as they are on the disk now. Refuses their names and block count as
-    // install() does. The credits' own gameFolder is not looked at; they go into this game.
+    // What the credits would meet in the game as it was read: the event of their name, their
+    // pictures as they are on the disk now, and the game's own use of their picture numbers.
+    // Refuses their names, block count and picture numbers as install() does. The credits' own
+    // gameFolder is not looked at; they go into this game.
     InstallationCheck check(const CreditsInstallation &credits) const;
     // Writes the credits into the game as CreditsInstaller::install() does, with the event
     // spliced into the database as it was read.
     InstallationResult install(const CreditsInstallation &credits, const BlockSource &block) const;
 
+    GameEngine engine() const { return m_database.engine(); }
+    // The names (without extension) of the pictures in the game's Picture/ folder and of the
+    // pieces in its Music/ folder, as read with the game, sorted.
+    const QStringList &pictureNames() const { return m_pictureNames; }
+    const QStringList &musicNames() const { return m_musicNames; }
+
 private:
     // The credits' pictures in the game's picture folder.
     PictureSet picturesOf(const CreditsInstallation &credits) const;
+    // Those of the credits' files that are there already, the black background's included.
+    QStringList existingPictures(const CreditsInstallation &credits) const;
+    QString blackFileName(const CreditsInstallation &credits) const;
 
     QString m_gameFolder;
     GameDatabase m_database;
+    PictureUsage m_usage;
     QString m_databaseFile;
     QString m_pictureFolder; // as the game spells it
+    QStringList m_pictureNames;
+    QStringList m_musicNames;
 };
 
-// Puts the credits into an RPG Maker 2000/2003 game: the blocks as pictures into Picture/, and
-// a common event (trigger "call") that scrolls them as the command list does. Everything that
+// Puts the credits into an RPG Maker 2000/2003 game: the pictures of the ending (each two blocks
+// high, see EndingCommands) and, for a black background, a black picture into Picture/, and a
+// common event (trigger "call") that runs the ending. Everything that
 // can be refused is refused before anything is written, with a German GameDatabaseError: a
 // folder without a database, a database that does not read completely, a name the game's code
-// page cannot hold or that is no file name, a database or folder without write access.
+// page cannot hold or that is no file name, a picture number above what the engine can show, a
+// database or folder without write access.
 namespace CreditsInstaller {
 
 // Checks the credits' names, then reads their game and checks them there.

@@ -12,6 +12,11 @@ namespace EventCode {
 constexpr quint32 kShowPicture = 11110;
 constexpr quint32 kMovePicture = 11120;
 constexpr quint32 kErasePicture = 11130;
+constexpr quint32 kWait = 11410;
+constexpr quint32 kPlayMusic = 11510;
+constexpr quint32 kFadeOutMusic = 11520;
+constexpr quint32 kGameOver = 12420;
+constexpr quint32 kReturnToTitle = 12510;
 } // namespace EventCode
 
 // One command of an RPG Maker event as the database stores it.

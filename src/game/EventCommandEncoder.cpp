@@ -2,14 +2,12 @@
 
 #include "game/GameCodePage.h"
 
-#include <set>
-
-#include <QCoreApplication>
-
 namespace {
 
 constexpr qint32 kFullPercent = 100;
 constexpr qint32 kOn = 1;
+constexpr qint32 kCentreBalance = 50;
+constexpr qint32 kMillisecondsPerTenth = 100;
 // The 1.12 release's defaults for a picture shown on the map: the layer of pictures, and the
 // flags its editor sets (erased on a map change, shaken and flashed with the screen).
 constexpr qint32 kDefaultMapLayer = 7;
@@ -44,11 +42,9 @@ std::vector<qint32> sharedParameters(const PictureCommand &command, qint32 trans
 
 EventCommand showPicture(const PictureCommand &command, GameEngine engine)
 {
-    EventCommand show{
-        EventCode::kShowPicture, 0,
-        GameCodePage::encode(command.fileName,
-                             QCoreApplication::translate("EventCommandEncoder", "Der Bildname")),
-        sharedParameters(command, kOn)};
+    EventCommand show{EventCode::kShowPicture, 0,
+                      GameCodePage::encode(command.fileName, QStringLiteral("Der Bildname")),
+                      sharedParameters(command, command.transparent ? kOn : 0)};
     if (isRpg2003(engine))
         show.parameters.push_back(0); // transparency of the bottom half
     if (engine == GameEngine::Rpg2003Layout112) {
@@ -79,6 +75,44 @@ EventCommand erasePicture(int pictureNumber, GameEngine engine)
     return erase;
 }
 
+EventCommand wait(int tenths, GameEngine engine)
+{
+    EventCommand command{EventCode::kWait, 0, QByteArray(), {tenths}};
+    if (isRpg2003(engine))
+        command.parameters.push_back(0); // a time, not a key press
+    return command;
+}
+
+EventCommand playMusic(const PictureCommand &command)
+{
+    return {EventCode::kPlayMusic, 0,
+            GameCodePage::encode(command.fileName, QStringLiteral("Der Name der Musik")),
+            {0, kFullPercent, kFullPercent, kCentreBalance}};
+}
+
+EventCommand encodeOne(const PictureCommand &command, GameEngine engine)
+{
+    switch (command.kind) {
+    case PictureCommand::Kind::Show:
+        return showPicture(command, engine);
+    case PictureCommand::Kind::Move:
+        return movePicture(command, engine);
+    case PictureCommand::Kind::Erase:
+        return erasePicture(command.pictureNumber, engine);
+    case PictureCommand::Kind::Wait:
+        return wait(command.tenths, engine);
+    case PictureCommand::Kind::PlayMusic:
+        return playMusic(command);
+    case PictureCommand::Kind::FadeOutMusic:
+        return {EventCode::kFadeOutMusic, 0, QByteArray(), {command.tenths * kMillisecondsPerTenth}};
+    case PictureCommand::Kind::GameOver:
+        return {EventCode::kGameOver, 0, QByteArray(), {}};
+    case PictureCommand::Kind::ReturnToTitle:
+        return {EventCode::kReturnToTitle, 0, QByteArray(), {}};
+    }
+    return {};
+}
+
 } // namespace
 
 namespace EventCommandEncoder {
@@ -86,15 +120,8 @@ namespace EventCommandEncoder {
 std::vector<EventCommand> encode(const std::vector<PictureCommand> &list, GameEngine engine)
 {
     std::vector<EventCommand> commands;
-    std::set<int> pictureNumbers;
-    for (const PictureCommand &command : list) {
-        pictureNumbers.insert(command.pictureNumber);
-        commands.push_back(command.kind == PictureCommand::Kind::Show
-                               ? showPicture(command, engine)
-                               : movePicture(command, engine));
-    }
-    for (int pictureNumber : pictureNumbers)
-        commands.push_back(erasePicture(pictureNumber, engine));
+    for (const PictureCommand &command : list)
+        commands.push_back(encodeOne(command, engine));
     return commands;
 }
 

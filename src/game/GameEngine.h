@@ -12,3 +12,5 @@ enum class GameEngine {
 
 // "2000", "2003" or "2003-1.12", as the command line reports it.
 QString gameEngineName(GameEngine engine);
+// "RPG Maker 2000", "RPG Maker 2003" or "RPG Maker 2003 (Version 1.12)", as messages name it.
+QString gameEngineTitle(GameEngine engine);

@@ -3,13 +3,18 @@
 
 #include "EditorHarness.h"
 #include "PictureChecks.h"
+#include "RealGames.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GameInstallDialog.h"
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
+#include "export/EndingCommands.h"
 #include "game/GameDatabase.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,7 +28,7 @@
 
 namespace {
 
-const QString kFixture = QStringLiteral(ABSPANNWERK_TEST_DATA "/testgame-2003/RPG_RT.ldb");
+const QString kRealDatabase = QStringLiteral("databases/2003/RPG_RT.ldb");
 
 QByteArray readFile(const QString &fileName)
 {
@@ -33,7 +38,7 @@ QByteArray readFile(const QString &fileName)
 
 // A copy of the test game's database in a folder of its own.
 struct Game {
-    explicit Game(const QByteArray &database = readFile(kFixture))
+    explicit Game(const QByteArray &database = readFile(RealGames::path(kRealDatabase)))
     {
         QFile file(path(QStringLiteral("RPG_RT.ldb")));
         if (!file.open(QIODevice::WriteOnly) || file.write(database) != database.size())
@@ -89,6 +94,13 @@ struct DialogAnswer {
     WhenShown<GameInstallDialog> answer;
 };
 
+// The real database is read where it lies beside the source tree.
+#define SKIP_WITHOUT_REAL_DATABASE()                                                               \
+    do {                                                                                           \
+        if (!RealGames::present(kRealDatabase))                                                    \
+            QSKIP(RealGames::absenceNote(kRealDatabase).c_str());                                  \
+    } while (false)
+
 void fillThreeBlocks(CreditsSession &session)
 {
     QList<std::pair<QString, QStringList>> sections;
@@ -120,6 +132,8 @@ private slots:
     void browseFillsTheFolder();
     void typingNamesKeepsTheGameAsRead_data();
     void typingNamesKeepsTheGameAsRead();
+    void endingOptionsStartAtThePlainScrollAndListTheGamesFiles();
+    void refusalsAreShownBesideTheirField();
 };
 
 void GameInstallTest::initTestCase()
@@ -136,6 +150,7 @@ void GameInstallTest::init()
 
 void GameInstallTest::writesPicturesAndEvent()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     const Game game;
     const QByteArray before = game.database();
     Editor editor;
@@ -168,9 +183,11 @@ void GameInstallTest::writesPicturesAndEvent()
     QCOMPARE(game.pictures(),
              QStringList({QStringLiteral("credits01.bmp"), QStringLiteral("credits02.bmp"),
                           QStringLiteral("credits03.bmp")}));
+    // Each picture holds its block above the next one.
+    const BlockSource shown = [&picture](int block) { return pictureBlock(picture, block); };
     for (int block = 1; block <= blocks; ++block)
         QCOMPARE(readFile(game.path(QStringLiteral("Picture/credits0%1.bmp").arg(block))),
-                 BmpWriter::toBytes(pictureBlock(picture, block)));
+                 BmpWriter::toBytes(EndingCommands::pairPicture(shown, blocks, block)));
     QCOMPARE(QSettings().value(QStringLiteral("spiel/ordner")).toString(), game.dir.path());
 }
 
@@ -187,6 +204,7 @@ void GameInstallTest::secondRunAsksBeforeReplacing_data()
 
 void GameInstallTest::secondRunAsksBeforeReplacing()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     QFETCH(QList<bool>, answers);
     QFETCH(int, questions);
     QFETCH(bool, written);
@@ -236,15 +254,16 @@ void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten_data()
                                << "Bitte den Ordner des Spiels wählen, in dem die Datei "
                                   "RPG_RT.ldb liegt.";
     QTest::newRow("damaged database")
-        << readFile(kFixture).first(1000) << std::optional<QString>(QString())
+        << readFile(RealGames::path(kRealDatabase)).first(1000) << std::optional<QString>(QString())
         << "Die Spieldatenbank „RPG_RT.ldb“ ist beschädigt";
-    QTest::newRow("no database") << readFile(kFixture)
+    QTest::newRow("no database") << readFile(RealGames::path(kRealDatabase))
                                  << std::optional<QString>(QStringLiteral("Picture"))
                                  << "liegt keine Spieldatenbank „RPG_RT.ldb“";
 }
 
 void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     QFETCH(QByteArray, database);
     QFETCH(std::optional<QString>, folder);
     QFETCH(QString, shown);
@@ -267,6 +286,7 @@ void GameInstallTest::gameThatCannotTakeTheCreditsIsShownNotWritten()
 
 void GameInstallTest::cancelWritesNothing()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     const Game game;
     const QByteArray before = game.database();
     Editor editor;
@@ -284,6 +304,7 @@ void GameInstallTest::cancelWritesNothing()
 
 void GameInstallTest::browseFillsTheFolder()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     const Game game;
     Editor editor;
     editor.dialogs.folders = {game.dir.path()};
@@ -311,6 +332,7 @@ void GameInstallTest::typingNamesKeepsTheGameAsRead_data()
 
 void GameInstallTest::typingNamesKeepsTheGameAsRead()
 {
+    SKIP_WITHOUT_REAL_DATABASE();
     QFETCH(bool, retypeFolder);
 
     const Game game;
@@ -370,6 +392,116 @@ void GameInstallTest::typingNamesKeepsTheGameAsRead()
     QCOMPARE(game.database(), damaged);
     QCOMPARE(game.pictures(), QStringList());
     QCOMPARE(editor.dialogs.messages, QStringList());
+}
+
+void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
+{
+    SKIP_WITHOUT_REAL_DATABASE();
+    const Game game;
+    for (const char *file : {"Picture/Sterne.png", "Picture/Wolken.bmp", "Music/Abschied.mid",
+                             "Music/Fanfare.ogg"}) {
+        QDir().mkpath(QFileInfo(game.path(QString::fromLatin1(file))).path());
+        QFile(game.path(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
+    }
+    Editor editor;
+    fillThreeBlocks(editor.session);
+    QStringList defaults;
+    QStringList backgrounds;
+    QStringList music;
+    QString numbers;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))->setText(game.dir.path());
+        const auto spinText = [dialog](const char *name) {
+            return dialog->findChild<QAbstractSpinBox *>(QLatin1StringView(name))->text();
+        };
+        const auto combo = [dialog](const char *name) {
+            return dialog->findChild<QComboBox *>(QLatin1StringView(name));
+        };
+        const auto entries = [](QComboBox *box) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            return items;
+        };
+        defaults = {spinText("speedSpin"),           spinText("firstPictureSpin"),
+                    spinText("secondPictureSpin"),   spinText("backgroundPictureSpin"),
+                    spinText("holdSpin"),            combo("backgroundChoice")->currentText(),
+                    combo("musicChoice")->currentText(), combo("endChoice")->currentText(),
+                    combo("formatChoice")->currentText()};
+        backgrounds = entries(combo("backgroundChoice"));
+        music = entries(combo("musicChoice"));
+        numbers = DialogAnswer::text(dialog, "pictureNumbersLabel");
+        // The chosen options go into the game.
+        combo("backgroundChoice")->setCurrentText(QStringLiteral("Sterne"));
+        combo("musicChoice")->setCurrentText(QStringLiteral("Fanfare"));
+        combo("endChoice")->setCurrentIndex(2);
+        combo("formatChoice")->setCurrentIndex(1);
+        QTest::mouseClick(DialogAnswer::button(dialog, "writeButton"), Qt::LeftButton);
+    });
+    install(editor);
+
+    QVERIFY(answer.answered());
+    QCOMPARE(defaults, QStringList({QStringLiteral("14.0 s"), QStringLiteral("automatisch"),
+                                    QStringLiteral("automatisch"), QStringLiteral("automatisch"),
+                                    QStringLiteral("nicht anhalten"),
+                                    QStringLiteral("die Karte (wie bisher)"),
+                                    QStringLiteral("die laufende Musik behalten"),
+                                    QStringLiteral("zurück zum Aufrufer"),
+                                    QStringLiteral("BMP (jede Version)")}));
+    QCOMPARE(backgrounds, QStringList({QStringLiteral("die Karte (wie bisher)"),
+                                       QStringLiteral("Schwarz"), QStringLiteral("Sterne"),
+                                       QStringLiteral("Wolken")}));
+    QCOMPARE(music, QStringList({QStringLiteral("die laufende Musik behalten"),
+                                 QStringLiteral("Abschied"), QStringLiteral("Fanfare")}));
+    QCOMPARE(numbers, QStringLiteral("Bilder 1 und 2: im Spiel sonst nicht benutzt"));
+    QCOMPARE(game.pictures(),
+             QStringList({QStringLiteral("Sterne.png"), QStringLiteral("Wolken.bmp"),
+                          QStringLiteral("credits01.png"), QStringLiteral("credits02.png"),
+                          QStringLiteral("credits03.png")}));
+    const GameDatabase database = GameDatabase::open(game.dir.path());
+    // Background and music first, four moves and two hand-overs of the three blocks, the fade,
+    // both pictures erased, Game Over.
+    QCOMPARE(database.commonEvents().back().commandCount, 15);
+}
+
+void GameInstallTest::refusalsAreShownBesideTheirField()
+{
+    SKIP_WITHOUT_REAL_DATABASE();
+    const Game game;
+    Editor editor;
+    fillThreeBlocks(editor.session);
+    QStringList shown;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        const auto edit = [dialog](const char *name) {
+            return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
+        };
+        const auto labels = [dialog] {
+            QStringList texts;
+            for (const char *name :
+                 {"engineLabel", "eventLabel", "picturesLabel", "pictureNumbersLabel"})
+                texts << DialogAnswer::text(dialog, name);
+            return texts.join(QLatin1Char('|'));
+        };
+        edit("gameFolderEdit")->setText(game.dir.path());
+        edit("eventNameEdit")->setText(QStringLiteral("Ende ✓"));
+        shown << labels();
+        edit("eventNameEdit")->setText(QStringLiteral("Abspann"));
+        dialog->findChild<QSpinBox *>(QStringLiteral("firstPictureSpin"))->setValue(3);
+        dialog->findChild<QSpinBox *>(QStringLiteral("secondPictureSpin"))->setValue(3);
+        shown << labels();
+        dialog->reject();
+    });
+    install(editor);
+
+    QVERIFY(answer.answered());
+    QCOMPARE(shown,
+             QStringList({QStringLiteral("RPG Maker 2003 (Version 1.12)|Der Name des Ereignisses "
+                                         "„Ende ✓“ enthält das Zeichen „✓“ (U+2713), das die "
+                                         "Codepage des Spiels (Windows-1252) nicht darstellen "
+                                         "kann.||"),
+                          QStringLiteral("RPG Maker 2003 (Version 1.12)|||Die beiden Bilder des "
+                                         "Abspanns brauchen verschiedene Nummern, nicht zweimal "
+                                         "3.")}));
 }
 
 QTEST_MAIN(GameInstallTest)

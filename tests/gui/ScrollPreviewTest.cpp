@@ -70,6 +70,7 @@ private slots:
     void sliderSeeks_data();
     void sliderSeeks();
     void screenIsTwiceTheGameScreenWithHardEdges();
+    void runtimeColoursHaveSixteenBits();
 };
 
 void ScrollPreviewTest::opensPlaying()
@@ -207,6 +208,22 @@ void ScrollPreviewTest::screenIsTwiceTheGameScreenWithHardEdges()
     QCOMPARE(screen.pixel(320, whiteRow + 1), qRgb(255, 255, 255));
     QCOMPARE(screen.pixel(320, whiteRow - 1), qRgb(40, 0, 0));
     QCOMPARE(screen.pixel(320, whiteRow + 2), qRgb(80, 0, 0));
+}
+
+void ScrollPreviewTest::runtimeColoursHaveSixteenBits()
+{
+    PreviewWindow preview;
+    preview.stopAtStart();
+    preview.control<QSlider>("positionSlider")->setValue(14 * 60);
+    auto *colours = preview.control<QComboBox>("colourChoice");
+    QCOMPARE(colours->currentText(), QStringLiteral("genau"));
+    QCOMPARE(preview.screen().pixel(300, 240), qRgb(40, 0, 0));
+
+    colours->setCurrentIndex(1);
+    QCOMPARE(colours->currentText(), QStringLiteral("wie im Spiel (16 Bit)"));
+    // 40 keeps its top five bits, 00101, shown as 00101001: the runtime's red is 41.
+    QCOMPARE(preview.screen().pixel(300, 240), qRgb(41, 0, 0));
+    QCOMPARE(preview.window.frame(), 14 * 60);
 }
 
 QTEST_MAIN(ScrollPreviewTest)
