@@ -105,27 +105,29 @@ Befehle:
                                Zeichnet das ganze Bild, 300 Pixel breit, bis zum Ende
                                des letzten benutzten 400er-Blocks, als 8-Bit-PNG mit
                                Farbpalette (Eintrag 0 schwarz).
-  export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] -o ZIEL
+  export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] [--format bmp|png] -o ZIEL
                                Mit --block: schreibt Block N als 8-Bit-Bitmap ZIEL.
                                Ohne: schreibt jeden benutzten Block in den Ordner ZIEL
                                (name01.bmp, name02.bmp, ...) und nennt jede Datei.
-  commands CREDITS.rba [--fonts SCHRIFTEN.rbs] [--base NAME]
-                               Gibt die RPG-Maker-Befehle aus, die die Blöcke
-                               NAME01, NAME02, ... über den Bildschirm scrollen
-                               (NAME: ohne --base der Name der Credits-Datei).
+  commands CREDITS.rba [--fonts SCHRIFTEN.rbs] [--base NAME] [ABSPANN-OPTIONEN]
+                               Gibt die RPG-Maker-Befehle aus, die install schreibt:
+                               die Bilder NAME01, NAME02, ... (NAME: ohne --base der
+                               Name der Credits-Datei) scrollen über den Bildschirm.
   install CREDITS.rba --game ORDNER [--fonts SCHRIFTEN.rbs] [--base NAME]
-          [--event EREIGNIS]
+          [--event EREIGNIS] [ABSPANN-OPTIONEN]
                                Schreibt den Abspann in ein Spiel von RPG Maker
-                               2000/2003: die Blöcke als NAME01.bmp, NAME02.bmp, ...
-                               nach ORDNER/Picture und in ORDNER/RPG_RT.ldb ein
-                               gemeinsames Ereignis EREIGNIS (ohne --event
-                               &quot;Abspann&quot;), das sie scrollt; im Spiel mit
-                               &quot;Call Event&quot; aufrufen. Ein Ereignis gleichen Namens
-                               wird ersetzt. Die alte Datenbank wird vorher als
+                               2000/2003: die Bilder als NAME01.bmp, NAME02.bmp, ...
+                               (je zwei Blöcke übereinander) nach ORDNER/Picture und
+                               in ORDNER/RPG_RT.ldb ein gemeinsames Ereignis EREIGNIS
+                               (ohne --event &quot;Abspann&quot;), das sie scrollt; im Spiel
+                               mit &quot;Call Event&quot; aufrufen. Ein Ereignis gleichen
+                               Namens wird ersetzt. Die alte Datenbank wird vorher als
                                RPG_RT.ldb.bak (.bak2, ...) gesichert. Eine Datenbank,
                                die sich nicht vollständig lesen lässt, wird abgelehnt,
                                ohne dass etwas geschrieben wird. Gibt Version,
-                               Ereignis, Bilder und Sicherung als JSON aus.
+                               Ereignis, Bilder, Sicherung, die gewählten Optionen und
+                               die Stellen, an denen das Spiel die Bildnummern selbst
+                               benutzt, als JSON aus.
   events ORDNER                Gibt die Version von RPG Maker und die gemeinsamen
                                Ereignisse des Spiels in ORDNER als JSON aus.
 
@@ -136,66 +138,28 @@ Optionen:
   --base NAME                  Name der Bilder in der Befehlsliste und im Spiel
   --game ORDNER                Ordner des Spiels, in dem RPG_RT.ldb liegt
   --event NAME                 Name des gemeinsamen Ereignisses (Standard: Abspann)
+
+Abspann-Optionen (commands und install):
+  --speed SEKUNDEN             Zeit je Block (400 Pixel), 0.5 bis 25.5 (Standard 14.0)
+  --pictures N,M[,H]           Bildnummern der Blöcke und des Hintergrunds (Standard
+                               1,2; mit Hintergrund 2,3,1: er braucht die kleinste)
+  --background map|black|BILD  Hinter dem Abspann: die Karte (Standard), Schwarz oder
+                               ein Bild aus Picture/ (Name ohne Endung)
+  --music NAME                 Spielt NAME aus Music/ zu Beginn und blendet es am Ende
+                               aus (Standard: die laufende Musik bleibt)
+  --hold SEKUNDEN              Hält den letzten Block so lange in der Bildmitte an
+                               (Standard 0: kein Halt)
+  --end caller|title|gameover  Danach: zurück zum Aufrufer (Standard), zum Titelbild
+                               oder Game Over
+  --format bmp|png             Bilder als 8-Bit-Bitmap (Standard) oder 8-Bit-PNG
+                               (auch für export)
   -h, --help                   Zeigt diese Hilfe
   --version                    Zeigt die Version
 
 Rückgabewert: 0 bei Erfolg, 1 bei einem Datei- oder Inhaltsfehler, 2 bei falschem
 Aufruf. Fehler stehen auf der Standardfehlerausgabe.
 </source>
-        <translation>Usage: abspannwerk-cli COMMAND FILE [OPTIONS]
-
-Reads and writes credits files (.rba) and font files (.rbs) and makes the pictures of
-the credits without a window.
-
-Commands:
-  dump CREDITS.rba             Prints titles, sections and entries as JSON.
-  build DOC.json -o CREDITS.rba
-                               Writes a credits file from JSON (the reverse of dump).
-  fonts FONTS.rbs              Prints the four fonts after loading as JSON.
-  layout CREDITS.rba [--fonts FONTS.rbs]
-                               Prints the fonts, every piece of text drawn with its
-                               place, size and font, the height used and the script
-                               errors with node and command as JSON.
-  render CREDITS.rba [--fonts FONTS.rbs] -o PICTURE.png
-                               Draws the whole picture, 300 pixels wide, to the end
-                               of the last 400-row block used, as an 8-bit PNG with
-                               a palette (entry 0 black).
-  export CREDITS.rba [--fonts FONTS.rbs] [--block N] -o TARGET
-                               With --block: writes block N as the 8-bit bitmap TARGET.
-                               Without: writes every block used into the folder TARGET
-                               (name01.bmp, name02.bmp, ...) and names each file.
-  commands CREDITS.rba [--fonts FONTS.rbs] [--base NAME]
-                               Prints the RPG Maker commands that scroll the blocks
-                               NAME01, NAME02, ... across the screen
-                               (NAME: without --base the name of the credits file).
-  install CREDITS.rba --game FOLDER [--fonts FONTS.rbs] [--base NAME]
-          [--event EVENT]
-                               Writes the credits into an RPG Maker 2000/2003 game:
-                               the blocks as NAME01.bmp, NAME02.bmp, ... into
-                               FOLDER/Picture and, into FOLDER/RPG_RT.ldb, a common
-                               event EVENT (without --event &quot;Abspann&quot;) that scrolls
-                               them; start it in the game with &quot;Call Event&quot;. An
-                               event of the same name is replaced. The old database
-                               is first kept as RPG_RT.ldb.bak (.bak2, ...). A
-                               database that cannot be read completely is refused
-                               without writing anything. Prints version, event,
-                               pictures and backup as JSON.
-  events FOLDER                Prints the RPG Maker version and the common events of
-                               the game in FOLDER as JSON.
-
-Options:
-  -o, --output PATH            Output file; for export without --block a folder
-  --fonts FILE                 Fonts from this file instead of the standard fonts
-  --block N                    Number of the block, from 1 (rows (N-1)*400 to N*400-1)
-  --base NAME                  Name of the pictures in the command list and the game
-  --game FOLDER                The game&apos;s folder, the one holding RPG_RT.ldb
-  --event NAME                 Name of the common event (default: Abspann)
-  -h, --help                   Shows this help
-  --version                    Shows the version
-
-Exit status: 0 on success, 1 on an error in a file or its content, 2 on a wrong
-call. Errors go to standard error.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -278,6 +242,10 @@ call. Errors go to standard error.
         <source>Die Spieldatenbank „%1“ lässt sich nicht schreiben: %2. Sie ist unverändert; die Bilder liegen schon in %3/, die Sicherungskopie in „%4“</source>
         <translation>The game database “%1” cannot be written: %2. It is unchanged; the pictures are already in %3/, the backup copy in “%4”</translation>
     </message>
+    <message>
+        <source>Der Bildname</source>
+        <translation>The picture name</translation>
+    </message>
 </context>
 <context>
     <name>CreditsListEditing</name>
@@ -350,6 +318,93 @@ call. Errors go to standard error.
     <message>
         <source>Knoten %1: &quot;level&quot; muss 0 oder 1 sein</source>
         <translation>Node %1: &quot;level&quot; must be 0 or 1</translation>
+    </message>
+</context>
+<context>
+    <name>EndingOptionsPanel</name>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>So lange braucht ein Block (400 Pixel) über den Bildschirm.</source>
+        <translation>How long a block (400 pixels) takes across the screen.</translation>
+    </message>
+    <message>
+        <source>Blöcke:</source>
+        <translation>Blocks:</translation>
+    </message>
+    <message>
+        <source>und</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>die Karte (wie bisher)</source>
+        <translation>the map (as before)</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>die laufende Musik behalten</source>
+        <translation>keep the music playing</translation>
+    </message>
+    <message>
+        <source>nicht anhalten</source>
+        <translation>do not stop</translation>
+    </message>
+    <message>
+        <source>zurück zum Aufrufer</source>
+        <translation>return to the caller</translation>
+    </message>
+    <message>
+        <source>zum Titelbild</source>
+        <translation>to the title screen</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>BMP (jede Version)</source>
+        <translation>BMP (every version)</translation>
+    </message>
+    <message>
+        <source>PNG, 8 Bit (kleinere Dateien)</source>
+        <translation>PNG, 8 bits (smaller files)</translation>
+    </message>
+    <message>
+        <source>Zeit je Block:</source>
+        <translation>Time per block:</translation>
+    </message>
+    <message>
+        <source>Bildnummern:</source>
+        <translation>Picture numbers:</translation>
+    </message>
+    <message>
+        <source>Musik:</source>
+        <translation>Music:</translation>
+    </message>
+    <message>
+        <source>Letzten Block in der Mitte anhalten:</source>
+        <translation>Stop the last block mid-screen:</translation>
+    </message>
+    <message>
+        <source>Danach:</source>
+        <translation>Afterwards:</translation>
+    </message>
+    <message>
+        <source>Bildformat:</source>
+        <translation>Picture format:</translation>
     </message>
 </context>
 <context>
@@ -653,6 +708,21 @@ call. Errors go to standard error.
     </message>
 </context>
 <context>
+    <name>GameEngine</name>
+    <message>
+        <source>RPG Maker 2000</source>
+        <translation>RPG Maker 2000</translation>
+    </message>
+    <message>
+        <source>RPG Maker 2003</source>
+        <translation>RPG Maker 2003</translation>
+    </message>
+    <message>
+        <source>RPG Maker 2003 (Version 1.12)</source>
+        <translation>RPG Maker 2003 (version 1.12)</translation>
+    </message>
+</context>
+<context>
     <name>GameInstallCommand</name>
     <message>
         <source>Das Spiel hat schon ein gemeinsames Ereignis %1 „%2“.
@@ -694,32 +764,12 @@ The previous database is kept as %5 in the game folder.</translation>
 <context>
     <name>GameInstallDialog</name>
     <message>
-        <source>RPG Maker 2000</source>
-        <translation>RPG Maker 2000</translation>
-    </message>
-    <message>
-        <source>RPG Maker 2003</source>
-        <translation>RPG Maker 2003</translation>
-    </message>
-    <message>
-        <source>RPG Maker 2003 (Version 1.12)</source>
-        <translation>RPG Maker 2003 (version 1.12)</translation>
-    </message>
-    <message>
         <source>ersetzt das gemeinsame Ereignis %1 mit diesem Namen</source>
         <translation>replaces the common event %1 of this name</translation>
     </message>
     <message>
         <source>wird neu angelegt als gemeinsames Ereignis %1</source>
         <translation>is created as common event %1</translation>
-    </message>
-    <message>
-        <source>1 Bild: %1.bmp</source>
-        <translation>1 picture: %1.bmp</translation>
-    </message>
-    <message>
-        <source>%1 Bilder: %2.bmp bis %3.bmp</source>
-        <translation>%1 pictures: %2.bmp to %3.bmp</translation>
     </message>
     <message>
         <source>
@@ -738,10 +788,6 @@ The previous database is kept as %5 in the game folder.</translation>
     <message>
         <source>Spielordner:</source>
         <translation>Game folder:</translation>
-    </message>
-    <message>
-        <source>Gefunden:</source>
-        <translation>Found:</translation>
     </message>
     <message>
         <source>Gemeinsames Ereignis:</source>
@@ -766,6 +812,38 @@ The previous database is kept as %5 in the game folder.</translation>
     <message>
         <source>Bitte den Ordner des Spiels wählen, in dem die Datei RPG_RT.ldb liegt.</source>
         <translation>Please choose the game&apos;s folder, the one holding the file RPG_RT.ldb.</translation>
+    </message>
+    <message>
+        <source>1 Bild: %1</source>
+        <translation>1 picture: %1</translation>
+    </message>
+    <message>
+        <source>%1 Bilder: %2 bis %3</source>
+        <translation>%1 pictures: %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 weitere</source>
+        <translation>%1 more</translation>
+    </message>
+    <message>
+        <source>Bild %1 benutzt das Spiel schon: %2</source>
+        <translation>The game already uses picture %1: %2</translation>
+    </message>
+    <message>
+        <source>Frei sind zum Beispiel: %1</source>
+        <translation>Free are, for example: %1</translation>
+    </message>
+    <message>
+        <source>Bilder %1 und %2</source>
+        <translation>pictures %1 and %2</translation>
+    </message>
+    <message>
+        <source>, Hintergrund %1</source>
+        <translation>, background %1</translation>
+    </message>
+    <message>
+        <source>%1: im Spiel sonst nicht benutzt</source>
+        <translation>%1: not used elsewhere in the game</translation>
     </message>
 </context>
 <context>
@@ -1110,6 +1188,22 @@ Shall these files be replaced?</translation>
     <message>
         <source>Abspielen</source>
         <translation>Play</translation>
+    </message>
+    <message>
+        <source>genau</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>wie im Spiel (16 Bit)</source>
+        <translation>as in the game (16 bits)</translation>
+    </message>
+    <message>
+        <source>Das Original-RPG_RT zeigt Farben mit 16 Bit (5 Bit Rot, 6 Bit Grün, 5 Bit Blau); EasyRPG Player zeigt sie genau.</source>
+        <translation>The original RPG_RT shows colours with 16 bits (5 bits red, 6 bits green, 5 bits blue); EasyRPG Player shows them exactly.</translation>
+    </message>
+    <message>
+        <source>Farben:</source>
+        <translation>Colours:</translation>
     </message>
 </context>
 <context>

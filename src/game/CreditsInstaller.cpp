@@ -13,6 +13,7 @@
 #include "game/GameDatabaseError.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,8 +37,8 @@ void checkRequest(const CreditsInstallation &credits)
     if (const std::optional<QString> refusal = PictureSet::baseNameRefusal(credits.pictureBase))
         throw GameDatabaseError(*refusal);
     if (credits.blockCount < 1)
-        throw GameDatabaseError(
-            QStringLiteral("Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
+        throw GameDatabaseError(QCoreApplication::translate(
+            "CreditsInstaller", "Der Abspann hat keine Blöcke, es gibt nichts zu schreiben"));
     try {
         EndingCommands::pictures(credits.options);
     } catch (const AbspannwerkError &error) {
@@ -116,7 +117,8 @@ CreditsEvent eventIn(const GameDatabase &database, const CreditsInstallation &cr
                                  credits.options, credits.pictureBase),
         database.engine());
     if (!credits.options.backgroundName.isEmpty())
-        GameCodePage::encode(credits.options.backgroundName, QStringLiteral("Der Bildname"));
+        GameCodePage::encode(credits.options.backgroundName,
+                             QCoreApplication::translate("CreditsInstaller", "Der Bildname"));
     return event;
 }
 
@@ -239,8 +241,7 @@ void writeDatabase(const QString &databaseFile, const QByteArray &bytes,
 
 GameInstallTarget::GameInstallTarget(const QString &gameFolder)
     : m_gameFolder(gameFolder), m_database(GameDatabase::open(gameFolder)),
-      m_usage(m_database, gameFolder),
-      m_databaseFile(GameDatabase::fileIn(gameFolder)),
+      m_usage(m_database, gameFolder), m_databaseFile(GameDatabase::fileIn(gameFolder)),
       m_pictureFolder(folderIn(QDir(gameFolder), kPictureFolder)),
       m_pictureNames(namesWithoutExtension(QDir(gameFolder), kPictureFolder)),
       m_musicNames(namesWithoutExtension(QDir(gameFolder), kMusicFolder))
@@ -283,8 +284,8 @@ InstallationResult GameInstallTarget::install(const CreditsInstallation &credits
 
     const int count = credits.blockCount;
     pictures.write([&block, count](int number) {
-        return EndingCommands::pairPicture(
-            [&block](int n) { return checkedBlock(n, block); }, count, number);
+        return EndingCommands::pairPicture([&block](int n) { return checkedBlock(n, block); },
+                                           count, number);
     });
     QStringList written = pictures.fileNames();
     if (credits.options.background == ScrollOptions::Background::Black) {

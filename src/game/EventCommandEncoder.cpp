@@ -2,6 +2,8 @@
 
 #include "game/GameCodePage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint32 kFullPercent = 100;
@@ -42,9 +44,11 @@ std::vector<qint32> sharedParameters(const PictureCommand &command, qint32 trans
 
 EventCommand showPicture(const PictureCommand &command, GameEngine engine)
 {
-    EventCommand show{EventCode::kShowPicture, 0,
-                      GameCodePage::encode(command.fileName, QStringLiteral("Der Bildname")),
-                      sharedParameters(command, command.transparent ? kOn : 0)};
+    EventCommand show{
+        EventCode::kShowPicture, 0,
+        GameCodePage::encode(command.fileName,
+                             QCoreApplication::translate("EventCommandEncoder", "Der Bildname")),
+        sharedParameters(command, command.transparent ? kOn : 0)};
     if (isRpg2003(engine))
         show.parameters.push_back(0); // transparency of the bottom half
     if (engine == GameEngine::Rpg2003Layout112) {
@@ -85,7 +89,8 @@ EventCommand wait(int tenths, GameEngine engine)
 
 EventCommand playMusic(const PictureCommand &command)
 {
-    return {EventCode::kPlayMusic, 0,
+    return {EventCode::kPlayMusic,
+            0,
             GameCodePage::encode(command.fileName, QStringLiteral("Der Name der Musik")),
             {0, kFullPercent, kFullPercent, kCentreBalance}};
 }
@@ -104,7 +109,8 @@ EventCommand encodeOne(const PictureCommand &command, GameEngine engine)
     case PictureCommand::Kind::PlayMusic:
         return playMusic(command);
     case PictureCommand::Kind::FadeOutMusic:
-        return {EventCode::kFadeOutMusic, 0, QByteArray(), {command.tenths * kMillisecondsPerTenth}};
+        return {
+            EventCode::kFadeOutMusic, 0, QByteArray(), {command.tenths * kMillisecondsPerTenth}};
     case PictureCommand::Kind::GameOver:
         return {EventCode::kGameOver, 0, QByteArray(), {}};
     case PictureCommand::Kind::ReturnToTitle:

@@ -1,5 +1,7 @@
 #include "game/GameEngine.h"
 
+#include <QCoreApplication>
+
 QString gameEngineName(GameEngine engine)
 {
     switch (engine) {
@@ -17,11 +19,11 @@ QString gameEngineTitle(GameEngine engine)
 {
     switch (engine) {
     case GameEngine::Rpg2000:
-        return QStringLiteral("RPG Maker 2000");
+        return QCoreApplication::translate("GameEngine", "RPG Maker 2000");
     case GameEngine::Rpg2003:
-        return QStringLiteral("RPG Maker 2003");
+        return QCoreApplication::translate("GameEngine", "RPG Maker 2003");
     case GameEngine::Rpg2003Layout112:
-        return QStringLiteral("RPG Maker 2003 (Version 1.12)");
+        return QCoreApplication::translate("GameEngine", "RPG Maker 2003 (Version 1.12)");
     }
     return QString();
 }
