@@ -332,7 +332,7 @@ QString helpText()
         "                               ohne dass etwas geschrieben wird. Gibt Version,\n"
         "                               Ereignis, Bilder, Sicherung, die gewählten Optionen und\n"
         "                               die Stellen, an denen das Spiel die Bildnummern selbst\n"
-        "                               benutzt, als JSON aus.\n"
+        "                               benutzt, mit freien Nummern als JSON aus.\n"
         "  events ORDNER                Gibt die Version von RPG Maker und die gemeinsamen\n"
         "                               Ereignisse des Spiels in ORDNER als JSON aus.\n"
         "\n"

@@ -227,6 +227,9 @@ void install(const Invocation &invocation, QIODevice &out)
         {QStringLiteral("backup"), result.backup},
         {QStringLiteral("options"), choicesToJson(invocation.scroll, check.pictures)},
         {QStringLiteral("picturesInUse"), picturesInUseToJson(check.picturesInUse)},
+        {QStringLiteral("freePictures"),
+         QJsonArray::fromVariantList(QVariantList(check.freePictures.begin(),
+                                                  check.freePictures.end()))},
         {QStringLiteral("warnings"), QJsonArray::fromStringList(check.warnings)}};
     out.write(QJsonDocument(report).toJson(QJsonDocument::Indented));
 }

@@ -335,6 +335,7 @@ TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
                         "hold": 0, "end": "caller", "format": "bmp"})")},
         // The database's own events leave pictures 1 and 2 alone; its maps are not beside it.
         {QStringLiteral("picturesInUse"), QJsonArray()},
+        {QStringLiteral("freePictures"), QJsonArray{1, 2}},
         {QStringLiteral("warnings"), QJsonArray()}};
     EXPECT_EQ(jsonObject(first.out), expected);
     for (const QJsonValue &picture : picturePaths(QStringLiteral("beispiel"), blocks))

@@ -3,6 +3,7 @@
 
 #include "EditorHarness.h"
 #include "PictureChecks.h"
+#include "GameTestSupport.h"
 #include "RealGames.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GameInstallDialog.h"
@@ -304,8 +305,8 @@ void GameInstallTest::cancelWritesNothing()
 
 void GameInstallTest::browseFillsTheFolder()
 {
-    SKIP_WITHOUT_REAL_DATABASE();
-    const Game game;
+    // A database of its own is enough here.
+    const Game game(Lcf::database(Lcf::Release::Rpg2003));
     Editor editor;
     editor.dialogs.folders = {game.dir.path()};
     QString folderShown;
@@ -396,8 +397,8 @@ void GameInstallTest::typingNamesKeepsTheGameAsRead()
 
 void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
 {
-    SKIP_WITHOUT_REAL_DATABASE();
-    const Game game;
+    // A database of its own is enough here.
+    const Game game(Lcf::database(Lcf::Release::Rpg2003));
     for (const char *file : {"Picture/Sterne.png", "Picture/Wolken.bmp", "Music/Abschied.mid",
                              "Music/Fanfare.ogg"}) {
         QDir().mkpath(QFileInfo(game.path(QString::fromLatin1(file))).path());
@@ -466,8 +467,8 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
 
 void GameInstallTest::refusalsAreShownBesideTheirField()
 {
-    SKIP_WITHOUT_REAL_DATABASE();
-    const Game game;
+    // A database of its own is enough here.
+    const Game game(Lcf::database(Lcf::Release::Rpg2003));
     Editor editor;
     fillThreeBlocks(editor.session);
     QStringList shown;
@@ -495,11 +496,11 @@ void GameInstallTest::refusalsAreShownBesideTheirField()
 
     QVERIFY(answer.answered());
     QCOMPARE(shown,
-             QStringList({QStringLiteral("RPG Maker 2003 (Version 1.12)|Der Name des Ereignisses "
+             QStringList({QStringLiteral("RPG Maker 2003|Der Name des Ereignisses "
                                          "„Ende ✓“ enthält das Zeichen „✓“ (U+2713), das die "
                                          "Codepage des Spiels (Windows-1252) nicht darstellen "
                                          "kann.||"),
-                          QStringLiteral("RPG Maker 2003 (Version 1.12)|||Die beiden Bilder des "
+                          QStringLiteral("RPG Maker 2003|||Die beiden Bilder des "
                                          "Abspanns brauchen verschiedene Nummern, nicht zweimal "
                                          "3.")}));
 }
