@@ -127,7 +127,7 @@ Befehle:
                                ohne dass etwas geschrieben wird. Gibt Version,
                                Ereignis, Bilder, Sicherung, die gewählten Optionen und
                                die Stellen, an denen das Spiel die Bildnummern selbst
-                               benutzt, als JSON aus.
+                               benutzt, mit freien Nummern als JSON aus.
   events ORDNER                Gibt die Version von RPG Maker und die gemeinsamen
                                Ereignisse des Spiels in ORDNER als JSON aus.
 
@@ -159,7 +159,78 @@ Abspann-Optionen (commands und install):
 Rückgabewert: 0 bei Erfolg, 1 bei einem Datei- oder Inhaltsfehler, 2 bei falschem
 Aufruf. Fehler stehen auf der Standardfehlerausgabe.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: abspannwerk-cli COMMAND FILE [OPTIONS]
+
+Reads and writes credits files (.rba) and font files (.rbs) and makes the pictures of
+the credits without a window.
+
+Commands:
+  dump CREDITS.rba             Prints titles, sections and entries as JSON.
+  build DOC.json -o CREDITS.rba
+                               Writes a credits file from JSON (the reverse of dump).
+  fonts FONTS.rbs              Prints the four fonts after loading as JSON.
+  layout CREDITS.rba [--fonts FONTS.rbs]
+                               Prints the fonts, every piece of text drawn with its
+                               place, size and font, the height used and the script
+                               errors with node and command as JSON.
+  render CREDITS.rba [--fonts FONTS.rbs] -o PICTURE.png
+                               Draws the whole picture, 300 pixels wide, to the end
+                               of the last 400-row block used, as an 8-bit PNG with
+                               a palette (entry 0 black).
+  export CREDITS.rba [--fonts FONTS.rbs] [--block N] [--format bmp|png] -o TARGET
+                               With --block: writes block N as the 8-bit bitmap TARGET.
+                               Without: writes every block used into the folder TARGET
+                               (name01.bmp, name02.bmp, ...) and names each file.
+  commands CREDITS.rba [--fonts FONTS.rbs] [--base NAME] [ENDING OPTIONS]
+                               Prints the RPG Maker commands that install writes:
+                               the pictures NAME01, NAME02, ... (NAME: without --base
+                               the name of the credits file) scroll across the screen.
+  install CREDITS.rba --game FOLDER [--fonts FONTS.rbs] [--base NAME]
+          [--event EVENT] [ENDING OPTIONS]
+                               Writes the credits into an RPG Maker 2000/2003 game:
+                               the pictures as NAME01.bmp, NAME02.bmp, ... (two
+                               blocks above each other) into FOLDER/Picture and, into
+                               FOLDER/RPG_RT.ldb, a common event EVENT (without
+                               --event &quot;Abspann&quot;) that scrolls them; start it in the
+                               game with &quot;Call Event&quot;. An event of the same name is
+                               replaced. The old database is first kept as
+                               RPG_RT.ldb.bak (.bak2, ...). A database that cannot be
+                               read completely is refused without writing anything.
+                               Prints version, event, pictures, backup, the options
+                               chosen and the places where the game itself uses the
+                               picture numbers, with free numbers, as JSON.
+  events FOLDER                Prints the RPG Maker version and the common events of
+                               the game in FOLDER as JSON.
+
+Options:
+  -o, --output PATH            Output file; for export without --block a folder
+  --fonts FILE                 Fonts from this file instead of the standard fonts
+  --block N                    Number of the block, from 1 (rows (N-1)*400 to N*400-1)
+  --base NAME                  Name of the pictures in the command list and the game
+  --game FOLDER                The game&apos;s folder, the one holding RPG_RT.ldb
+  --event NAME                 Name of the common event (default: Abspann)
+
+Ending options (commands and install):
+  --speed SECONDS              Time per block (400 pixels), 0.5 to 25.5 (default 14.0)
+  --pictures N,M[,B]           Picture numbers of the blocks and the background
+                               (default 1,2; with a background 2,3,1: it needs the
+                               lowest)
+  --background map|black|NAME  Behind the credits: the map (default), black or a
+                               picture from Picture/ (name without extension)
+  --music NAME                 Plays NAME from Music/ at the start and fades it out at
+                               the end (default: the music playing stays)
+  --hold SECONDS               Stops the last block this long in the middle of the
+                               screen (default 0: no stop)
+  --end caller|title|gameover  Afterwards: back to the caller (default), to the title
+                               screen or Game Over
+  --format bmp|png             Pictures as 8-bit bitmap (default) or 8-bit PNG (also
+                               for export)
+  -h, --help                   Shows this help
+  --version                    Shows the version
+
+Exit status: 0 on success, 1 on an error in a file or its content, 2 on a wrong
+call. Errors go to standard error.
+</translation>
     </message>
 </context>
 <context>
