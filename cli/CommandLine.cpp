@@ -46,8 +46,7 @@ const QHash<QString, CommandRules> &commandRules()
          {{Option::Fonts, Option::Output, Option::Block, Option::Format}, true}},
         {QStringLiteral("commands"), {QSet<Option>{Option::Fonts, Option::Base} + kEndingOptions}},
         {QStringLiteral("install"),
-         {QSet<Option>{Option::Fonts, Option::Base, Option::Game, Option::Event} +
-              kEndingOptions,
+         {QSet<Option>{Option::Fonts, Option::Base, Option::Game, Option::Event} + kEndingOptions,
           false, true}},
         {QStringLiteral("events"), {{}, false}},
     };
@@ -100,8 +99,9 @@ int parseTenths(const QString &option, const QString &value, int min, int max)
     const double seconds = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     const int tenths = int(std::lround(seconds * 10));
     if (!ok || tenths < min || tenths > max || std::abs(seconds * 10 - tenths) > 1e-6)
-        throw UsageError(QStringLiteral("%1 erwartet Sekunden von %2 bis %3 in Zehnteln, nicht "
-                                        "\"%4\"")
+        throw UsageError(QCoreApplication::translate(
+                             "CommandLine", "%1 erwartet Sekunden von %2 bis %3 in Zehnteln, nicht "
+                                            "\"%4\"")
                              .arg(option)
                              .arg(min / 10.0, 0, 'f', 1)
                              .arg(max / 10.0, 0, 'f', 1)
@@ -121,9 +121,11 @@ void parsePictures(ScrollOptions &scroll, const QString &value)
         numbers.push_back(number);
     }
     if (numbers.size() != std::size_t(parts.size()) || numbers.size() < 2 || numbers.size() > 3)
-        throw UsageError(QStringLiteral("--pictures erwartet zwei oder drei Bildnummern ab 1 wie "
+        throw UsageError(
+            QCoreApplication::translate("CommandLine",
+                                        "--pictures erwartet zwei oder drei Bildnummern ab 1 wie "
                                         "\"1,2\" oder \"2,3,1\", nicht \"%1\"")
-                             .arg(value));
+                .arg(value));
     scroll.firstPicture = numbers[0];
     scroll.secondPicture = numbers[1];
     scroll.backgroundPicture = numbers.size() == 3 ? numbers[2] : 0;
@@ -139,7 +141,7 @@ Choice parseChoice(const QString &option, const QString &value,
             return choice;
         names << QString::fromLatin1(name);
     }
-    throw UsageError(QStringLiteral("%1 erwartet %2, nicht \"%3\"")
+    throw UsageError(QCoreApplication::translate("CommandLine", "%1 erwartet %2, nicht \"%3\"")
                          .arg(option, names.join(QLatin1Char('|')), value));
 }
 
@@ -169,16 +171,16 @@ void setEndingOption(ScrollOptions &scroll, Option option, const QString &value)
             parseTenths(QStringLiteral("--hold"), value, 0, ScrollOptions::kMaxHoldTenths);
         break;
     case Option::End:
-        scroll.ending = parseChoice<ScrollOptions::Ending>(
-            QStringLiteral("--end"), value,
-            {{"caller", ScrollOptions::Ending::Caller},
-             {"title", ScrollOptions::Ending::Title},
-             {"gameover", ScrollOptions::Ending::GameOver}});
+        scroll.ending =
+            parseChoice<ScrollOptions::Ending>(QStringLiteral("--end"), value,
+                                               {{"caller", ScrollOptions::Ending::Caller},
+                                                {"title", ScrollOptions::Ending::Title},
+                                                {"gameover", ScrollOptions::Ending::GameOver}});
         break;
     case Option::Format:
-        scroll.format = parseChoice<PictureFormat>(
-            QStringLiteral("--format"), value,
-            {{"bmp", PictureFormat::Bmp}, {"png", PictureFormat::Png}});
+        scroll.format =
+            parseChoice<PictureFormat>(QStringLiteral("--format"), value,
+                                       {{"bmp", PictureFormat::Bmp}, {"png", PictureFormat::Png}});
         break;
     default:
         break;

@@ -232,6 +232,18 @@ Exit status: 0 on success, 1 on an error in a file or its content, 2 on a wrong
 call. Errors go to standard error.
 </translation>
     </message>
+    <message>
+        <source>%1 erwartet Sekunden von %2 bis %3 in Zehnteln, nicht &quot;%4&quot;</source>
+        <translation>%1 expects seconds from %2 to %3 in tenths, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--pictures erwartet zwei oder drei Bildnummern ab 1 wie &quot;1,2&quot; oder &quot;2,3,1&quot;, nicht &quot;%1&quot;</source>
+        <translation>--pictures expects two or three picture numbers from 1 such as &quot;1,2&quot; or &quot;2,3,1&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 erwartet %2, nicht &quot;%3&quot;</source>
+        <translation>%1 expects %2, not &quot;%3&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CommandListWindow</name>
@@ -317,6 +329,14 @@ call. Errors go to standard error.
         <source>Der Bildname</source>
         <translation>The picture name</translation>
     </message>
+    <message>
+        <source>Bild %1 gibt es in %2 nicht: es zeigt höchstens %3 Bilder</source>
+        <translation>Picture %1 does not exist in %2: it shows at most %3 pictures</translation>
+    </message>
+    <message>
+        <source>Bild %1 zeigt %2 erst in neueren Versionen (ältere zeigen höchstens %3 Bilder); welche Version das Spiel nutzt, lässt sich nicht erkennen</source>
+        <translation>%2 shows picture %1 only in newer versions (older ones show at most %3 pictures); which version the game uses cannot be told</translation>
+    </message>
 </context>
 <context>
     <name>CreditsListEditing</name>
@@ -389,6 +409,17 @@ call. Errors go to standard error.
     <message>
         <source>Knoten %1: &quot;level&quot; muss 0 oder 1 sein</source>
         <translation>Node %1: &quot;level&quot; must be 0 or 1</translation>
+    </message>
+</context>
+<context>
+    <name>EndingCommands</name>
+    <message>
+        <source>Die beiden Bilder des Abspanns brauchen verschiedene Nummern, nicht zweimal %1</source>
+        <translation>The two pictures of the credits need different numbers, not %1 twice</translation>
+    </message>
+    <message>
+        <source>Das Hintergrundbild braucht eine Nummer ab 1 unter denen des Abspanns (%1 und %2), denn höhere Nummern liegen oben</source>
+        <translation>The background picture needs a number from 1 below those of the credits (%1 and %2), since higher numbers lie on top</translation>
     </message>
 </context>
 <context>
@@ -501,6 +532,10 @@ call. Errors go to standard error.
     <message>
         <source>Der Bildname</source>
         <translation>The picture name</translation>
+    </message>
+    <message>
+        <source>Der Name der Musik</source>
+        <translation>The name of the music</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1230,21 @@ Shall these files be replaced?</translation>
     </message>
 </context>
 <context>
+    <name>PictureUsage</name>
+    <message>
+        <source>Gemeinsames Ereignis %1</source>
+        <translation>Common event %1</translation>
+    </message>
+    <message>
+        <source>Trupp %1</source>
+        <translation>Troop %1</translation>
+    </message>
+    <message>
+        <source>Karte %1, Ereignis %2</source>
+        <translation>Map %1, event %2</translation>
+    </message>
+</context>
+<context>
     <name>PngWriter</name>
     <message>
         <source>Das Bild lässt sich nicht als PNG schreiben: %1</source>
@@ -1215,6 +1265,10 @@ Shall these files be replaced?</translation>
     <message>
         <source>Block %1 ist nicht %2 x %3 Pixel groß</source>
         <translation>block %1 is not %2 x %3 pixels</translation>
+    </message>
+    <message>
+        <source>Das Bild ist %1 x %2 Pixel groß statt %3 Pixel breit und ein Vielfaches von %4 Pixeln hoch</source>
+        <translation>The picture is %1 x %2 pixels instead of %3 pixels wide and a multiple of %4 pixels high</translation>
     </message>
 </context>
 <context>

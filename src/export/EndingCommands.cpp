@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "export/Blocks.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -80,14 +81,18 @@ Pictures pictures(const ScrollOptions &options)
     numbers.second = second > 0 ? second : numbers.first + 1;
     if (numbers.first == numbers.second)
         throw AbspannwerkError(
-            QStringLiteral("Die beiden Bilder des Abspanns brauchen verschiedene Nummern, nicht "
-                           "zweimal %1")
+            QCoreApplication::translate(
+                "EndingCommands",
+                "Die beiden Bilder des Abspanns brauchen verschiedene Nummern, nicht "
+                "zweimal %1")
                 .arg(numbers.first));
     if (numbers.background &&
         (*numbers.background < 1 || *numbers.background >= std::min(numbers.first, numbers.second)))
         throw AbspannwerkError(
-            QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen des Abspanns "
-                           "(%1 und %2), denn höhere Nummern liegen oben")
+            QCoreApplication::translate(
+                "EndingCommands",
+                "Das Hintergrundbild braucht eine Nummer ab 1 unter denen des Abspanns "
+                "(%1 und %2), denn höhere Nummern liegen oben")
                 .arg(numbers.first)
                 .arg(numbers.second));
     return numbers;
@@ -129,8 +134,8 @@ std::vector<PictureCommand> commands(const QStringList &fileNames, const ScrollO
         const QString name = options.background == ScrollOptions::Background::Black
                                  ? blackPictureName(base)
                                  : options.backgroundName;
-        PictureCommand background{PictureCommand::Kind::Show, *numbers.background, 0, name,
-                                  kCentreX, kScreenHeight / 2};
+        PictureCommand background{
+            PictureCommand::Kind::Show, *numbers.background, 0, name, kCentreX, kScreenHeight / 2};
         background.transparent = false;
         out.push_back(background);
     }

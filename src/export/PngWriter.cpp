@@ -200,8 +200,9 @@ QByteArray blockToBytes(const QImage &blocks)
 {
     const QImage rgb = blocks.convertToFormat(QImage::Format_RGB32);
     if (rgb.width() != kBlockWidth || rgb.height() % kBlockHeight != 0)
-        fail(QStringLiteral("Das Bild ist %1 x %2 Pixel groß statt %3 Pixel breit und ein "
-                            "Vielfaches von %4 Pixeln hoch")
+        fail(QCoreApplication::translate(
+                 "PngWriter", "Das Bild ist %1 x %2 Pixel groß statt %3 Pixel breit und ein "
+                              "Vielfaches von %4 Pixeln hoch")
                  .arg(rgb.width())
                  .arg(rgb.height())
                  .arg(kBlockWidth)

@@ -63,14 +63,17 @@ QStringList checkPictureLimit(const EndingCommands::Pictures &pictures, GameEngi
     for (int number : numbersOf(pictures)) {
         if (number > limit.possible)
             throw GameDatabaseError(
-                QStringLiteral("Bild %1 gibt es in %2 nicht: es zeigt höchstens %3 Bilder")
+                QCoreApplication::translate(
+                    "CreditsInstaller", "Bild %1 gibt es in %2 nicht: es zeigt höchstens %3 Bilder")
                     .arg(number)
                     .arg(gameEngineTitle(engine))
                     .arg(limit.possible));
         if (number > limit.sure)
-            warnings << QStringLiteral("Bild %1 zeigt %2 erst in neueren Versionen (ältere zeigen "
-                                       "höchstens %3 Bilder); welche Version das Spiel nutzt, "
-                                       "lässt sich nicht erkennen")
+            warnings << QCoreApplication::translate(
+                            "CreditsInstaller",
+                            "Bild %1 zeigt %2 erst in neueren Versionen (ältere zeigen "
+                            "höchstens %3 Bilder); welche Version das Spiel nutzt, "
+                            "lässt sich nicht erkennen")
                             .arg(number)
                             .arg(gameEngineTitle(engine))
                             .arg(limit.sure);

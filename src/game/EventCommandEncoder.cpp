@@ -89,10 +89,12 @@ EventCommand wait(int tenths, GameEngine engine)
 
 EventCommand playMusic(const PictureCommand &command)
 {
-    return {EventCode::kPlayMusic,
-            0,
-            GameCodePage::encode(command.fileName, QStringLiteral("Der Name der Musik")),
-            {0, kFullPercent, kFullPercent, kCentreBalance}};
+    return {
+        EventCode::kPlayMusic,
+        0,
+        GameCodePage::encode(command.fileName, QCoreApplication::translate("EventCommandEncoder",
+                                                                           "Der Name der Musik")),
+        {0, kFullPercent, kFullPercent, kCentreBalance}};
 }
 
 EventCommand encodeOne(const PictureCommand &command, GameEngine engine)

@@ -3,6 +3,7 @@
 #include "game/EventCommand.h"
 #include "game/GameDatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -35,13 +36,14 @@ PictureUsage::PictureUsage(const GameDatabase &database, const QString &gameFold
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (const LcfChunk *commands = records[index].field(CommonEventField::kCommands))
             addCommands(EventCommandList::decode(scanner.inside(*commands)),
-                        QStringLiteral("Gemeinsames Ereignis %1").arg(events[index].id));
+                        QCoreApplication::translate("PictureUsage", "Gemeinsames Ereignis %1")
+                            .arg(events[index].id));
     }
     ChunkScanner top(database.bytes(), kDatabaseHeader.size(), database.bytes().size());
     for (const LcfChunk &chunk : top.chunksToEnd()) {
         if (chunk.id == kTroops)
             addPages(top.inside(chunk), kTroopPages, kTroopPageCommands,
-                     QStringLiteral("Trupp %1"));
+                     QCoreApplication::translate("PictureUsage", "Trupp %1"));
     }
     if (gameFolder.isEmpty())
         return;
@@ -60,7 +62,8 @@ PictureUsage::PictureUsage(const GameDatabase &database, const QString &gameFold
             for (const LcfChunk &chunk : map.fields()) {
                 if (chunk.id == kMapEvents)
                     addPages(map.inside(chunk), kMapEventPages, kMapPageCommands,
-                             QStringLiteral("Karte %1, Ereignis %2").arg(match.captured(1).toInt()));
+                             QCoreApplication::translate("PictureUsage", "Karte %1, Ereignis %2")
+                                 .arg(match.captured(1).toInt()));
             }
         } catch (const GameDatabaseError &) {
         }
