@@ -3,7 +3,9 @@
 #include "core/Errors.h"
 #include "export/Blocks.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <png.h>
@@ -111,6 +113,11 @@ bool isBlack(const uchar *line)
                        [](QRgb pixel) { return (pixel & RGB_MASK) == 0; });
 }
 
+QString germanNumber(qint64 number)
+{
+    return QLocale(QLocale::German).toString(number);
+}
+
 std::vector<png_color> pngPalette(const QList<QRgb> &palette)
 {
     std::vector<png_color> entries;
@@ -150,6 +157,9 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
 {
     if (palette.isEmpty() || palette.size() > kMaxPaletteEntries)
         fail(QStringLiteral("%1 Farben passen in keine Palette").arg(palette.size()));
+    if (qint64(blockCount) * kBlockHeight > kMaxRows)
+        fail(QCoreApplication::translate("PngWriter", "es wäre %1 Zeilen hoch, höchstens %2 gehen")
+                 .arg(germanNumber(qint64(blockCount) * kBlockHeight), germanNumber(kMaxRows)));
     const std::vector<png_color> entries = pngPalette(palette);
     PngStream png;
     png.call([&](png_structp out, png_infop info) {

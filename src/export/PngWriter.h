@@ -14,9 +14,12 @@
 namespace PngWriter {
 
 inline const QString kExtension = QStringLiteral(".png");
+// The tallest picture written: most PNG readers, libpng among them, refuse taller ones.
+constexpr int kMaxRows = 1000000;
 
 // The PNG of blocks 1 to blockCount stacked from the top. Every pixel's colour must be in
-// palette, of at most 256 entries; otherwise throws an AbspannwerkError and writes nothing.
+// palette, of at most 256 entries, and the picture at most kMaxRows tall; otherwise throws an
+// AbspannwerkError and writes nothing.
 QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks);
 
 // One block of 300 x 400 pixels as a PNG of its own. Its palette is black and then the other
