@@ -105,6 +105,7 @@ void CreditsDocument::clear()
     forgetLookup();
     emit aboutToBeCleared();
     m_root->m_children.clear();
+    m_root->m_subtreeSize = 1;
     m_count = 0;
     forgetLookup();
     emit cleared();

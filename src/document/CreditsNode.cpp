@@ -46,14 +46,6 @@ int CreditsNode::absoluteIndex() const
     return index;
 }
 
-int CreditsNode::subtreeSize() const
-{
-    int size = 1;
-    for (const auto &child : m_children)
-        size += child->subtreeSize();
-    return size;
-}
-
 bool CreditsNode::isDescendantOf(const CreditsNode *ancestor) const
 {
     for (const CreditsNode *node = m_parent; node; node = node->m_parent) {
@@ -78,6 +70,7 @@ CreditsNode *CreditsNode::insertChild(int row, std::unique_ptr<CreditsNode> node
 {
     node->m_parent = this;
     CreditsNode *inserted = node.get();
+    addToSubtreeSizes(inserted->m_subtreeSize);
     m_children.insert(m_children.begin() + row, std::move(node));
     renumberChildrenFrom(row);
     return inserted;
@@ -88,8 +81,15 @@ std::unique_ptr<CreditsNode> CreditsNode::takeChild(int row)
     std::unique_ptr<CreditsNode> node = std::move(m_children[std::size_t(row)]);
     m_children.erase(m_children.begin() + row);
     renumberChildrenFrom(row);
+    addToSubtreeSizes(-node->m_subtreeSize);
     node->m_parent = nullptr;
     return node;
+}
+
+void CreditsNode::addToSubtreeSizes(int nodes)
+{
+    for (CreditsNode *node = this; node; node = node->m_parent)
+        node->m_subtreeSize += nodes;
 }
 
 void CreditsNode::renumberChildrenFrom(int row)

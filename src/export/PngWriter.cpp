@@ -153,7 +153,9 @@ QList<QRgb> coloursOf(const QImage &rgb)
 
 namespace PngWriter {
 
-QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks)
+// Writes the picture with bitDepth bits for each pixel's index.
+static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks,
+                        int bitDepth)
 {
     if (palette.isEmpty() || palette.size() > kMaxPaletteEntries)
         fail(QStringLiteral("%1 Farben passen in keine Palette").arg(palette.size()));
@@ -163,7 +165,7 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     const std::vector<png_color> entries = pngPalette(palette);
     PngStream png;
     png.call([&](png_structp out, png_infop info) {
-        png_set_IHDR(out, info, kBlockWidth, png_uint_32(blockCount) * kBlockHeight, 8,
+        png_set_IHDR(out, info, kBlockWidth, png_uint_32(blockCount) * kBlockHeight, bitDepth,
                      PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
         png_set_PLTE(out, info, entries.data(), int(entries.size()));
@@ -173,6 +175,8 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
         png_set_compression_level(out, 1);
         png_set_compression_strategy(out, Z_RLE);
         png_write_info(out, info);
+        // The rows are handed over with one byte per index and packed by libpng.
+        png_set_packing(out);
     });
 
     ColourIndex colours(palette);
@@ -203,10 +207,19 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     return png.takeBytes();
 }
 
+QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks)
+{
+    // Fewer bits leave less for the compression to go through, which is the dearest part.
+    int bitDepth = 1;
+    while ((1 << bitDepth) < palette.size())
+        bitDepth *= 2;
+    return write(palette, blockCount, blocks, bitDepth);
+}
+
 QByteArray blockToBytes(const QImage &block)
 {
     const QImage rgb = block.convertToFormat(QImage::Format_RGB32);
-    return toBytes(coloursOf(rgb), 1, [&rgb](int) { return rgb; });
+    return write(coloursOf(rgb), 1, [&rgb](int) { return rgb; }, 8);
 }
 
 } // namespace PngWriter

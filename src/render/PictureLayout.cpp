@@ -32,7 +32,7 @@ int cellBottom(const DrawOperation &operation)
 
 } // namespace
 
-PictureLayout::PictureLayout() : m_pieces(2), m_tops(2, 0), m_lastTouched(1) {}
+PictureLayout::PictureLayout() : m_pieces(2), m_tops(2, 0) {}
 
 void PictureLayout::insertNodes(int first, int count)
 {
@@ -77,7 +77,9 @@ void PictureLayout::setPiece(int piece, LayoutPiece content)
 
 void PictureLayout::touch(int piece)
 {
-    piece = std::clamp(piece, 0, int(m_pieces.size()) - 1);
+    // The titles stand at the top and the footer below the last node whatever changed.
+    if (piece < 1 || piece > nodeCount())
+        return;
     m_firstTouched = std::min(m_firstTouched, piece);
     m_lastTouched = std::max(m_lastTouched, piece);
 }
@@ -104,15 +106,16 @@ void PictureLayout::place()
 
 void PictureLayout::stackPieces()
 {
-    // Below the changed pieces, the first piece that stays where it was keeps all after it
+    // Below the changed nodes, the first node that stays where it was keeps all after it
     // where they were.
-    for (std::size_t piece = std::size_t(std::max(1, m_firstTouched)); piece < m_pieces.size();
-         ++piece) {
+    const std::size_t footer = m_pieces.size() - 1;
+    for (std::size_t piece = std::size_t(std::max(1, m_firstTouched)); piece < footer; ++piece) {
         const int top = m_tops[piece - 1] + m_pieces[piece - 1].advance;
         if (int(piece) > m_lastTouched + 1 && top == m_tops[piece])
             break;
         m_tops[piece] = top;
     }
+    m_tops[footer] = m_tops[footer - 1] + m_pieces[footer - 1].advance;
 }
 
 void PictureLayout::findGrowth()
