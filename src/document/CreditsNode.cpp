@@ -36,14 +36,15 @@ CreditsNode *CreditsNode::parent()
 int CreditsNode::absoluteIndex() const
 {
     int index = 0;
-    for (const CreditsNode *node = this; node->m_parent; node = node->m_parent) {
+    const CreditsNode *node = this;
+    for (; node->m_parent && node->m_parent->m_parent; node = node->m_parent) {
         const CreditsNode *parent = node->m_parent;
         for (int row = 0; row < node->m_row; ++row)
             index += parent->child(row)->subtreeSize();
-        if (parent->m_parent)
-            ++index; // the parent itself comes before its children
+        ++index; // the parent itself comes before its children
     }
-    return index;
+    // node is a section now, or the root.
+    return node->m_parent ? index + m_document->sectionStarts()[std::size_t(node->m_row)] : index;
 }
 
 bool CreditsNode::isDescendantOf(const CreditsNode *ancestor) const
@@ -90,6 +91,7 @@ void CreditsNode::addToSubtreeSizes(int nodes)
 {
     for (CreditsNode *node = this; node; node = node->m_parent)
         node->m_subtreeSize += nodes;
+    m_document->forgetLookup();
 }
 
 void CreditsNode::renumberChildrenFrom(int row)
