@@ -260,7 +260,7 @@ TEST(CliTest, RenderAndExportTheExample)
     const QString png = dir.filePath(QStringLiteral("bild.png"));
     ASSERT_EQ(runCli(QStringList{QStringLiteral("render")} + input + QStringList{png}).exitCode, 0);
     EXPECT_EQ(QImage(png).size(), QSize(300, blocks * 400));
-    // An 8-bit palette picture, black first, with exactly the pixels of the whole picture.
+    // A palette picture, black first, with exactly the pixels of the whole picture.
     CreditsDocument document;
     CreditsFile::load(example("beispiel.rba"), document);
     FontSet fonts;
