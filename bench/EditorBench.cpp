@@ -1,10 +1,12 @@
 #include "BenchDocuments.h"
 #include "document/CreditsDocument.h"
+#include "document/CreditsFile.h"
 #include "fonts/FontSet.h"
 #include "render/FramedPicture.h"
 #include "render/RenderPass.h"
 
 #include <QPainter>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +60,7 @@ static void BM_TitleKeystroke(benchmark::State &state)
         typeNext = !typeNext;
     }
 }
-BENCHMARK(BM_TitleKeystroke)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_TitleKeystroke)->Arg(100)->Arg(10000)->Arg(200000);
 
 // One character typed into the last entry, far below the rows in view: the pass runs, but no
 // block in view changes.
@@ -78,4 +80,23 @@ static void BM_EntryKeystroke(benchmark::State &state)
         typeNext = !typeNext;
     }
 }
-BENCHMARK(BM_EntryKeystroke)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_EntryKeystroke)->Arg(100)->Arg(10000)->Arg(200000);
+
+// Opening a credits file in the editor: the file is read into a fresh document, laid out, and
+// the blocks of the first screenful are drawn.
+static void BM_LoadAndFirstPaint(benchmark::State &state)
+{
+    CreditsDocument source;
+    fillTypicalCredits(source, int(state.range(0)));
+    QTemporaryFile file;
+    file.open();
+    CreditsFile::write(source, file);
+    file.close();
+    for (auto _ : state) {
+        CreditsDocument document;
+        CreditsFile::load(file.fileName(), document);
+        EditorPreview preview(document);
+        benchmark::DoNotOptimize(preview.screen().constBits());
+    }
+}
+BENCHMARK(BM_LoadAndFirstPaint)->Arg(100)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond);

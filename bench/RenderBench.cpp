@@ -36,8 +36,9 @@ static void BM_DrawTextBaseline(benchmark::State &state)
         QColor color;
         int ascent;
     };
+    const std::vector<DrawOperation> operations = layout.operations();
     std::vector<std::pair<const DrawOperation *, Prepared>> pieces;
-    for (const DrawOperation &piece : layout.operations()) {
+    for (const DrawOperation &piece : operations) {
         if (piece.kind != DrawOperation::Kind::Text)
             continue;
         const CreditsFont &creditsFont = layout.fonts()[std::size_t(piece.fontIndex)];

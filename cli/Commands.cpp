@@ -20,10 +20,12 @@
 #include "game/CreditsInstaller.h"
 #include "game/GameDatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <functional>
 
@@ -120,6 +122,15 @@ void render(const Invocation &invocation, QIODevice &)
 {
     RenderedCredits rendered = renderInput(invocation);
     CreditsPicture &picture = rendered.picture;
+    const int rows = blockCount(picture.usedHeight()) * kBlockHeight;
+    if (rows > PngWriter::kMaxRows)
+        throw AbspannwerkError(
+            QCoreApplication::translate("Commands",
+                                        "Das Bild wäre %1 Zeilen hoch; render schreibt höchstens "
+                                        "%2 Zeilen, weil die meisten Bildprogramme höhere PNGs "
+                                        "ablehnen. Lange Credits schreibt export Block für Block.")
+                .arg(QLocale(QLocale::German).toString(rows),
+                     QLocale(QLocale::German).toString(PngWriter::kMaxRows)));
     const QByteArray png = PngWriter::toBytes(
         picture.layout().colours(), blockCount(picture.usedHeight()), picture.singlePassSource());
     PictureFile::save(png, invocation.output);

@@ -75,6 +75,14 @@ TEST(CliTest, ExitCodesAndMessages)
     const QString badJson = write(dir, "kaputt.json", "{\"nodes\": [");
     const QString rba = example("beispiel.rba");
     const QString badName = write(dir, "ab|c.rba", contentOf(rba));
+    // Each empty section takes 80 rows: more than a million rows in all.
+    const QString tall = dir.filePath(QStringLiteral("lang.rba"));
+    {
+        CreditsDocument document;
+        for (int i = 0; i < 12600; ++i)
+            document.addSection(QString());
+        CreditsFile::save(document, tall);
+    }
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -112,6 +120,12 @@ TEST(CliTest, ExitCodesAndMessages)
           dir.filePath(QStringLiteral("x"))},
          1,
          "Der Bildname „ab|c“ ist kein gültiger Dateiname"},
+        {{QStringLiteral("render"), tall, QStringLiteral("-o"),
+          dir.filePath(QStringLiteral("lang.png"))},
+         1,
+         "Das Bild wäre 1.008.400 Zeilen hoch; render schreibt höchstens 1.000.000 Zeilen, weil "
+         "die meisten Bildprogramme höhere PNGs ablehnen. Lange Credits schreibt export Block für "
+         "Block.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -251,7 +265,7 @@ TEST(CliTest, RenderAndExportTheExample)
     const QString png = dir.filePath(QStringLiteral("bild.png"));
     ASSERT_EQ(runCli(QStringList{QStringLiteral("render")} + input + QStringList{png}).exitCode, 0);
     EXPECT_EQ(QImage(png).size(), QSize(300, blocks * 400));
-    // An 8-bit palette picture, black first, with exactly the pixels of the whole picture.
+    // A palette picture, black first, with exactly the pixels of the whole picture.
     CreditsDocument document;
     CreditsFile::load(example("beispiel.rba"), document);
     FontSet fonts;

@@ -348,3 +348,142 @@ TEST(CreditsPicture, LongCreditsNeverMakeAnImageOfTheWholePicture)
     EXPECT_EQ(int(log.blocks.size()), 2 * blocks);
     EXPECT_LE(picture.keptBlockCount(), CreditsPicture::kKeptBlocks);
 }
+
+namespace {
+
+// Every operation of a layout, with its font by value: two layouts that list the same
+// fonts in another order still describe the same picture.
+std::vector<std::string> describe(const PictureLayout &layout)
+{
+    std::vector<std::string> lines;
+    for (const DrawOperation &operation : layout.operations()) {
+        const QRect &r = operation.rect;
+        QString line = QStringLiteral("%1 %2,%3 %4x%5 below %6 fill %7")
+                           .arg(int(operation.kind))
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(operation.pictureHeight)
+                           .arg(operation.fill ? operation.fill->name() : QStringLiteral("-"));
+        if (operation.kind == DrawOperation::Kind::Text) {
+            const CreditsFont &font = layout.fonts()[std::size_t(operation.fontIndex)];
+            line += QStringLiteral(" \"%1\" %2 %3 %4 %5%6%7%8")
+                        .arg(operation.text, font.name)
+                        .arg(font.height)
+                        .arg(font.color.name())
+                        .arg(font.bold)
+                        .arg(font.italic)
+                        .arg(font.underline)
+                        .arg(font.strikeOut);
+        } else {
+            line += QStringLiteral(" pen %1 %2").arg(operation.pen.name()).arg(int(operation.penStyle));
+        }
+        lines.push_back(line.toStdString());
+    }
+    return lines;
+}
+
+// The section a node belongs to, writable.
+CreditsNode *sectionOf(CreditsDocument &document, int index)
+{
+    CreditsNode *node = document.nodeAt(index);
+    return node->level() == 0 ? node : node->parent();
+}
+
+// One change of the credits at a node, as the editor makes them.
+struct NodeEdit {
+    const char *name;
+    std::function<void(CreditsDocument &, FontSet &, int index)> apply;
+};
+
+const std::vector<NodeEdit> &nodeEdits()
+{
+    static const std::vector<NodeEdit> edits = {
+        {"text", [](CreditsDocument &document, FontSet &, int index) {
+             CreditsNode *node = document.nodeAt(index);
+             node->setText(node->text() + QStringLiteral(" und gjÄ"));
+         }},
+        {"the section's small-font command", [](CreditsDocument &document, FontSet &, int index) {
+             CreditsNode *section = sectionOf(document, index);
+             const QString small = QStringLiteral("\\k ");
+             section->setText(section->text().startsWith(small) ? section->text().mid(3)
+                                                               : small + section->text());
+         }},
+        {"a script error", [](CreditsDocument &document, FontSet &, int index) {
+             CreditsNode *node = document.nodeAt(index);
+             node->setText(QStringLiteral("\\Q ") + node->text());
+         }},
+        {"aligned to the line before", [](CreditsDocument &document, FontSet &, int index) {
+             document.nodeAt(index)->setText(QStringLiteral("\\^> Bündig als Rolle"));
+         }},
+        {"emptied", [](CreditsDocument &document, FontSet &, int index) {
+             document.nodeAt(index)->setText(QString());
+         }},
+        {"an entry inserted after it", [](CreditsDocument &document, FontSet &, int index) {
+             CreditsNode *node = document.nodeAt(index);
+             if (node->level() == 0)
+                 document.insertChild(node, 0, QStringLiteral("Neu als Erstes"));
+             else
+                 document.insertChild(node->parent(), node->row() + 1, QStringLiteral("Neu"));
+         }},
+        {"a section inserted before its own", [](CreditsDocument &document, FontSet &, int index) {
+             document.insertChild(nullptr, sectionOf(document, index)->row(),
+                                  QStringLiteral("\\x Neuer Abschnitt"));
+         }},
+        {"moved", [](CreditsDocument &document, FontSet &, int index) {
+             CreditsNode *node = document.nodeAt(index);
+             if (node->level() == 1)
+                 document.moveNode(node, document.topLevelNode(0), 0);
+             else
+                 document.moveNode(node, nullptr, node->row() == 0 ? document.topLevelCount() - 1 : 0);
+         }},
+        {"removed", [](CreditsDocument &document, FontSet &, int index) {
+             document.remove(document.nodeAt(index));
+         }},
+        {"the first title", [](CreditsDocument &document, FontSet &, int) {
+             document.setTitle1(document.title1() + QStringLiteral(" gjÖ"));
+         }},
+        {"the section font", [](CreditsDocument &, FontSet &fonts, int) {
+             fonts.font(3).color = fonts.font(3).color.darker(110);
+         }},
+    };
+    return edits;
+}
+
+} // namespace
+
+TEST(CreditsPicture, EditedCreditsAreLaidOutAsAfresh)
+{
+    const std::vector<std::pair<const char *, std::function<int(int)>>> places = {
+        {"start", [](int) { return 0; }},
+        {"middle", [](int count) { return count / 2; }},
+        {"end", [](int count) { return count - 1; }},
+    };
+    for (const PictureCase &c : pictureCases()) {
+        for (const auto &[placeName, place] : places) {
+            SCOPED_TRACE(std::string(c.name) + ", at the " + placeName);
+            CreditsDocument document;
+            FontSet fonts;
+            c.build(document, fonts);
+            CreditsPicture edited;
+            edited.render(document, fonts);
+            // One edit after another on the same picture, each laid out from the one before.
+            for (const NodeEdit &edit : nodeEdits()) {
+                SCOPED_TRACE(edit.name);
+                if (document.count() == 0)
+                    document.addSection(QStringLiteral("Wieder da"));
+                edit.apply(document, fonts, place(document.count()));
+                edited.render(document, fonts);
+                CreditsPicture fresh;
+                fresh.render(document, fonts);
+
+                EXPECT_EQ(describe(edited.layout()), describe(fresh.layout()));
+                EXPECT_EQ(edited.usedHeight(), fresh.usedHeight());
+                EXPECT_EQ(edited.layout().pictureHeight(), fresh.layout().pictureHeight());
+                EXPECT_EQ(edited.scriptErrors(), fresh.scriptErrors());
+                EXPECT_EQ(firstDifferentBlock(edited, freshRender(document, fonts)), -1);
+            }
+        }
+    }
+}

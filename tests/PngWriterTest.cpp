@@ -64,6 +64,7 @@ TEST(PngWriter, RefusesWhatThePaletteCannotHold)
         QList<QRgb> palette;
         BlockSource blocks;
         const char *message;
+        int blockCount = 2;
     } cases[] = {
         {"colour missing", kPalette, [&green](int) { return green; },
          "Das Bild lässt sich nicht als PNG schreiben: die Farbe #00ff00 fehlt in der Palette"},
@@ -72,11 +73,15 @@ TEST(PngWriter, RefusesWhatThePaletteCannotHold)
         {"block of another size", kPalette,
          [](int) { return QImage(300, 10, QImage::Format_RGB32); },
          "Das Bild lässt sich nicht als PNG schreiben: Block 1 ist nicht 300 x 400 Pixel groß"},
+        {"taller than readers take", kPalette, numberedBlock,
+         "Das Bild lässt sich nicht als PNG schreiben: es wäre 1.000.400 Zeilen hoch, höchstens "
+         "1.000.000 gehen",
+         2501},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            PngWriter::toBytes(c.palette, 2, c.blocks);
+            PngWriter::toBytes(c.palette, c.blockCount, c.blocks);
             ADD_FAILURE() << "no error";
         } catch (const AbspannwerkError &error) {
             EXPECT_EQ(error.message(), QString::fromUtf8(c.message));

@@ -23,9 +23,8 @@ RenderedPicture render(CreditsDocument &document, const FontSet &fonts = FontSet
     const int usedHeight = *RenderPass(document, fonts, canvas).render();
     LayoutCanvas layoutCanvas;
     RenderPass(document, fonts, layoutCanvas).render();
-    const PictureLayout layout = layoutCanvas.takeLayout(usedHeight);
     QList<QRect> boxes;
-    for (const DrawOperation &operation : layout.operations()) {
+    for (const DrawOperation &operation : layoutCanvas.takeOperations()) {
         if (operation.kind == DrawOperation::Kind::Text)
             boxes.append(operation.rect);
     }

@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
+
 CreditsDocument::CreditsDocument(QObject *parent)
     : QObject(parent), m_root(new CreditsNode(this, nullptr, QString()))
 {
@@ -38,10 +40,13 @@ CreditsNode *CreditsDocument::findNode(int index) const
     } else if (m_lastNode && index == m_lastIndex - 1) {
         node = m_lastNode->previousInDisplayOrder();
     } else {
-        // Descend by subtree sizes: a whole section is skipped in one step.
-        int remaining = index;
-        CreditsNode *parent = m_root.get();
-        for (;;) {
+        const std::vector<int> &starts = sectionStarts();
+        const auto section = std::upper_bound(starts.begin(), starts.end(), index) - 1;
+        node = m_root->child(int(section - starts.begin()));
+        // Within the section, descend by subtree sizes.
+        for (int remaining = index - *section; remaining > 0;) {
+            --remaining; // step past the node itself into its children
+            CreditsNode *parent = node;
             int row = 0;
             for (;; ++row) {
                 const int size = parent->child(row)->subtreeSize();
@@ -50,15 +55,23 @@ CreditsNode *CreditsDocument::findNode(int index) const
                 remaining -= size;
             }
             node = parent->child(row);
-            if (remaining == 0)
-                break;
-            --remaining; // step past the node itself into its children
-            parent = node;
         }
     }
     m_lastNode = node;
     m_lastIndex = index;
     return node;
+}
+
+const std::vector<int> &CreditsDocument::sectionStarts() const
+{
+    if (m_sectionStarts.empty() && m_root->hasChildren()) {
+        int start = 0;
+        for (int row = 0; row < m_root->childCount(); ++row) {
+            m_sectionStarts.push_back(start);
+            start += m_root->child(row)->subtreeSize();
+        }
+    }
+    return m_sectionStarts;
 }
 
 CreditsNode *CreditsDocument::addSection(const QString &text)
@@ -105,6 +118,7 @@ void CreditsDocument::clear()
     forgetLookup();
     emit aboutToBeCleared();
     m_root->m_children.clear();
+    m_root->m_subtreeSize = 1;
     m_count = 0;
     forgetLookup();
     emit cleared();

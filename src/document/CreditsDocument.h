@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 // The credits being edited: two titles and the two-level list of sections and entries, walked
 // by absolute index in display order (each section followed by its entries).
@@ -81,7 +82,14 @@ private:
     void move(CreditsNode *node, CreditsNode *destination);
     void moveTo(CreditsNode *node, CreditsNode *parent, int row);
     CreditsNode *internalParent(CreditsNode *publicParent) const;
-    void forgetLookup() const { m_lastNode = nullptr; }
+    // Called whenever nodes come, go or move.
+    void forgetLookup() const
+    {
+        m_lastNode = nullptr;
+        m_sectionStarts.clear();
+    }
+    // The absolute index of each section, by row.
+    const std::vector<int> &sectionStarts() const;
     CreditsNode *publicParent(CreditsNode *internalParent) const;
 
     QString m_title1 = kDefaultTitle1;
@@ -92,4 +100,7 @@ private:
     // The last lookup, so that walking by ascending index costs one step per node.
     mutable CreditsNode *m_lastNode = nullptr;
     mutable int m_lastIndex = -1;
+    // Made when first needed after a change, so that a lookup in long credits finds its
+    // section in a few steps.
+    mutable std::vector<int> m_sectionStarts;
 };

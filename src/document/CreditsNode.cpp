@@ -36,22 +36,15 @@ CreditsNode *CreditsNode::parent()
 int CreditsNode::absoluteIndex() const
 {
     int index = 0;
-    for (const CreditsNode *node = this; node->m_parent; node = node->m_parent) {
+    const CreditsNode *node = this;
+    for (; node->m_parent && node->m_parent->m_parent; node = node->m_parent) {
         const CreditsNode *parent = node->m_parent;
         for (int row = 0; row < node->m_row; ++row)
             index += parent->child(row)->subtreeSize();
-        if (parent->m_parent)
-            ++index; // the parent itself comes before its children
+        ++index; // the parent itself comes before its children
     }
-    return index;
-}
-
-int CreditsNode::subtreeSize() const
-{
-    int size = 1;
-    for (const auto &child : m_children)
-        size += child->subtreeSize();
-    return size;
+    // node is a section now, or the root.
+    return node->m_parent ? index + m_document->sectionStarts()[std::size_t(node->m_row)] : index;
 }
 
 bool CreditsNode::isDescendantOf(const CreditsNode *ancestor) const
@@ -78,6 +71,7 @@ CreditsNode *CreditsNode::insertChild(int row, std::unique_ptr<CreditsNode> node
 {
     node->m_parent = this;
     CreditsNode *inserted = node.get();
+    addToSubtreeSizes(inserted->m_subtreeSize);
     m_children.insert(m_children.begin() + row, std::move(node));
     renumberChildrenFrom(row);
     return inserted;
@@ -88,8 +82,16 @@ std::unique_ptr<CreditsNode> CreditsNode::takeChild(int row)
     std::unique_ptr<CreditsNode> node = std::move(m_children[std::size_t(row)]);
     m_children.erase(m_children.begin() + row);
     renumberChildrenFrom(row);
+    addToSubtreeSizes(-node->m_subtreeSize);
     node->m_parent = nullptr;
     return node;
+}
+
+void CreditsNode::addToSubtreeSizes(int nodes)
+{
+    for (CreditsNode *node = this; node; node = node->m_parent)
+        node->m_subtreeSize += nodes;
+    m_document->forgetLookup();
 }
 
 void CreditsNode::renumberChildrenFrom(int row)

@@ -38,7 +38,7 @@ public:
 
     bool isDescendantOf(const CreditsNode *ancestor) const;
     // Number of nodes in this subtree, the node itself included.
-    int subtreeSize() const;
+    int subtreeSize() const { return m_subtreeSize; }
 
 private:
     friend class CreditsDocument;
@@ -47,6 +47,8 @@ private:
     CreditsNode *insertChild(int row, std::unique_ptr<CreditsNode> node);
     std::unique_ptr<CreditsNode> takeChild(int row);
     void renumberChildrenFrom(int row);
+    // Adds nodes to the subtree size of this node and of its ancestors.
+    void addToSubtreeSizes(int nodes);
     // Pre-order neighbours within the document; nullptr past either end.
     CreditsNode *nextInDisplayOrder() const;
     CreditsNode *previousInDisplayOrder() const;
@@ -57,5 +59,8 @@ private:
     QString m_text;
     std::vector<std::unique_ptr<CreditsNode>> m_children;
     int m_row = 0;
+    // Kept up to date as children come and go: walking by index adds up the sizes of whole
+    // sections.
+    int m_subtreeSize = 1;
     bool m_expanded = false;
 };

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <png.h>
@@ -113,6 +114,11 @@ bool isBlack(const uchar *line)
                        [](QRgb pixel) { return (pixel & RGB_MASK) == 0; });
 }
 
+QString germanNumber(qint64 number)
+{
+    return QLocale(QLocale::German).toString(number);
+}
+
 std::vector<png_color> pngPalette(const QList<QRgb> &palette)
 {
     std::vector<png_color> entries;
@@ -148,15 +154,20 @@ QList<QRgb> coloursOf(const QImage &rgb)
 
 namespace PngWriter {
 
-QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks)
+// Writes the picture with bitDepth bits for each pixel's index.
+static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks,
+                        int bitDepth)
 {
     if (palette.isEmpty() || palette.size() > kMaxPaletteEntries)
         fail(QCoreApplication::translate("PngWriter", "%1 Farben passen in keine Palette")
                  .arg(palette.size()));
+    if (qint64(blockCount) * kBlockHeight > kMaxRows)
+        fail(QCoreApplication::translate("PngWriter", "es wäre %1 Zeilen hoch, höchstens %2 gehen")
+                 .arg(germanNumber(qint64(blockCount) * kBlockHeight), germanNumber(kMaxRows)));
     const std::vector<png_color> entries = pngPalette(palette);
     PngStream png;
     png.call([&](png_structp out, png_infop info) {
-        png_set_IHDR(out, info, kBlockWidth, png_uint_32(blockCount) * kBlockHeight, 8,
+        png_set_IHDR(out, info, kBlockWidth, png_uint_32(blockCount) * kBlockHeight, bitDepth,
                      PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
         png_set_PLTE(out, info, entries.data(), int(entries.size()));
@@ -166,6 +177,8 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
         png_set_compression_level(out, 1);
         png_set_compression_strategy(out, Z_RLE);
         png_write_info(out, info);
+        // The rows are handed over with one byte per index and packed by libpng.
+        png_set_packing(out);
     });
 
     ColourIndex colours(palette);
@@ -196,6 +209,15 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     return png.takeBytes();
 }
 
+QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks)
+{
+    // Fewer bits leave less for the compression to go through, which is the dearest part.
+    int bitDepth = 1;
+    while ((1 << bitDepth) < palette.size())
+        bitDepth *= 2;
+    return write(palette, blockCount, blocks, bitDepth);
+}
+
 QByteArray blockToBytes(const QImage &blocks)
 {
     const QImage rgb = blocks.convertToFormat(QImage::Format_RGB32);
@@ -207,9 +229,12 @@ QByteArray blockToBytes(const QImage &blocks)
                  .arg(rgb.height())
                  .arg(kBlockWidth)
                  .arg(kBlockHeight));
-    return toBytes(coloursOf(rgb), rgb.height() / kBlockHeight, [&rgb](int number) {
-        return rgb.copy(0, (number - 1) * kBlockHeight, kBlockWidth, kBlockHeight);
-    });
+    return write(
+        coloursOf(rgb), rgb.height() / kBlockHeight,
+        [&rgb](int number) {
+            return rgb.copy(0, (number - 1) * kBlockHeight, kBlockWidth, kBlockHeight);
+        },
+        8);
 }
 
 } // namespace PngWriter

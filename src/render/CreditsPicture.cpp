@@ -1,6 +1,5 @@
 #include "render/CreditsPicture.h"
 
-#include "render/LayoutCanvas.h"
 #include "render/PreparedFonts.h"
 #include "render/QImageCanvas.h"
 #include "render/RenderPass.h"
@@ -22,30 +21,27 @@ QImage blackBlock()
 } // namespace
 
 CreditsPicture::CreditsPicture(std::shared_ptr<PreparedFonts> fonts)
-    : m_fonts(fonts ? std::move(fonts) : std::make_shared<PreparedFonts>())
+    : m_fonts(fonts ? std::move(fonts) : std::make_shared<PreparedFonts>()),
+      m_layout(std::make_unique<DocumentLayout>(m_fonts))
 {
 }
 
 int CreditsPicture::render(const CreditsDocument &document, const FontSet &fonts)
 {
-    LayoutCanvas canvas(m_fonts);
-    RenderPass pass(document, fonts, canvas);
-    const int usedHeight = pass.render().value_or(0);
-    m_layout = canvas.takeLayout(usedHeight);
-    m_scriptErrors = pass.scriptErrors();
-    return usedHeight;
+    m_layout->update(document, fonts);
+    return usedHeight();
 }
 
 bool CreditsPicture::isInPicture(int block) const
 {
-    return block >= 1 && block <= m_layout.blockCount();
+    return block >= 1 && block <= layout().blockCount();
 }
 
 QImage CreditsPicture::block(int block)
 {
     if (!isInPicture(block))
         return blackBlock();
-    const quint64 fingerprint = m_layout.fingerprint(block);
+    const quint64 fingerprint = layout().fingerprint(block);
     KeptBlock &slot = slotFor(block);
     if (slot.block != block || slot.fingerprint != fingerprint || slot.image.isNull()) {
         // The block is drawn into the memory of the one it replaces.
@@ -78,8 +74,8 @@ QImage CreditsPicture::drawBlock(int block, QImage memory)
         memory = QImage(RenderPass::kPictureWidth, RenderPass::kBlockHeight, QImage::Format_RGB32);
     memory.fill(Qt::black);
     const int top = (block - 1) * RenderPass::kBlockHeight;
-    QImageCanvas canvas(std::move(memory), top, m_layout.pictureHeight(), m_fonts);
-    m_layout.drawBlock(block, canvas);
+    QImageCanvas canvas(std::move(memory), top, layout().pictureHeight(), m_fonts);
+    layout().drawBlock(block, canvas);
     QImage image = canvas.image();
     if (m_rasterObserver)
         m_rasterObserver(block, image);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/BlockSource.h"
+#include "render/DocumentLayout.h"
 #include "render/PictureLayout.h"
 #include "render/ScriptPrefix.h"
 
@@ -28,13 +29,14 @@ public:
 
     explicit CreditsPicture(std::shared_ptr<PreparedFonts> fonts = nullptr);
 
-    // One render pass: lays the credits out and returns the used height.
+    // One render pass: lays the credits out and returns the used height. Passes over the same
+    // document lay out only what changed since the pass before.
     int render(const CreditsDocument &document, const FontSet &fonts);
     // Every unrecognised script command of the last pass, in the order they were met.
-    const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
+    const QList<ScriptError> &scriptErrors() const { return m_layout->scriptErrors(); }
 
-    const PictureLayout &layout() const { return m_layout; }
-    int usedHeight() const { return m_layout.usedHeight(); }
+    const PictureLayout &layout() const { return m_layout->layout(); }
+    int usedHeight() const { return layout().usedHeight(); }
 
     // Block number block as the picture has it; black outside the picture.
     QImage block(int block);
@@ -65,8 +67,7 @@ private:
     QImage drawBlock(int block, QImage memory);
 
     std::shared_ptr<PreparedFonts> m_fonts;
-    PictureLayout m_layout;
-    QList<ScriptError> m_scriptErrors;
+    std::unique_ptr<DocumentLayout> m_layout;
     std::vector<KeptBlock> m_kept;
     quint64 m_uses = 0;
     RasterObserver m_rasterObserver;

@@ -59,14 +59,3 @@ int LayoutCanvas::textHeight(const QString &)
 {
     return preparedFont().cellHeight();
 }
-
-PictureLayout LayoutCanvas::takeLayout(int usedHeight)
-{
-    PictureLayout layout(std::move(m_operations), std::move(m_layoutFonts), usedHeight,
-                         m_pictureHeight);
-    m_operations.clear();
-    m_layoutFonts.clear();
-    m_currentIndex.reset();
-    m_pictureHeight = RenderPass::kMinimumPictureHeight;
-    return layout;
-}

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A canvas without pixels: it measures in the real fonts and writes down every text and
 // rectangle as a drawing operation, so a pass onto it costs the measuring alone and leaves
@@ -22,13 +24,15 @@ public:
     int pictureHeight() const override { return m_pictureHeight; }
     void setPictureHeight(int rows) override { m_pictureHeight = rows; }
 
-    // The operations drawn so far as the layout of a picture of usedHeight rows; the canvas
-    // starts empty again.
-    PictureLayout takeLayout(int usedHeight);
+    // The operations drawn since the last call, their fonts indexes into fonts().
+    std::vector<DrawOperation> takeOperations() { return std::exchange(m_operations, {}); }
+    // Every font drawn or measured in so far, in the order they were first met.
+    const std::vector<CreditsFont> &fonts() const { return m_layoutFonts; }
+    // The canvas font's place in fonts().
+    int fontIndex();
 
 private:
     void fontChanged() override { m_currentIndex.reset(); }
-    int fontIndex();
 
     // The canvas font's place in m_layoutFonts, once it is known.
     std::optional<int> m_currentIndex;

@@ -12,16 +12,179 @@ size_t fontHash(const CreditsFont &font)
                       font.underline, font.strikeOut, int(font.pitch), font.charset);
 }
 
+int roundUpToBlock(int rows)
+{
+    return (rows + RenderPass::kBlockHeight - 1) / RenderPass::kBlockHeight *
+           RenderPass::kBlockHeight;
+}
+
+// A glyph may stand out of its cell, above an accent's cap or below a descender; half a cell
+// is more than any font takes. A rectangle covers exactly its rows.
+int reachMargin(const DrawOperation &operation)
+{
+    return operation.kind == DrawOperation::Kind::Text ? operation.rect.height() / 2 + 1 : 0;
+}
+
+int cellBottom(const DrawOperation &operation)
+{
+    return operation.rect.y() + operation.rect.height();
+}
+
 } // namespace
 
-PictureLayout::PictureLayout(std::vector<DrawOperation> operations, std::vector<CreditsFont> fonts,
-                             int usedHeight, int pictureHeight)
-    : m_operations(std::move(operations)), m_fonts(std::move(fonts)), m_usedHeight(usedHeight),
-      m_pictureHeight(pictureHeight)
+PictureLayout::PictureLayout() : m_pieces(2), m_tops(2, 0) {}
+
+void PictureLayout::insertNodes(int first, int count)
 {
+    const int at = first + 1;
+    if (m_lastTouched >= at)
+        m_lastTouched += count;
+    const int top = m_tops[std::size_t(at)];
+    m_pieces.insert(m_pieces.begin() + at, std::size_t(count), LayoutPiece());
+    m_tops.insert(m_tops.begin() + at, std::size_t(count), top);
+    // The piece after them moves down.
+    touch(at + count);
+    touch(at);
+}
+
+void PictureLayout::removeNodes(int first, int count)
+{
+    const int at = first + 1;
+    if (m_lastTouched >= at + count)
+        m_lastTouched -= count;
+    else if (m_lastTouched >= at)
+        m_lastTouched = at;
+    m_pieces.erase(m_pieces.begin() + at, m_pieces.begin() + at + count);
+    m_tops.erase(m_tops.begin() + at, m_tops.begin() + at + count);
+    // The piece after them moves up.
+    touch(at);
+}
+
+void PictureLayout::setPiece(int piece, LayoutPiece content)
+{
+    const bool isNode = piece > 0 && piece < int(m_pieces.size()) - 1;
+    for (const DrawOperation &operation : content.operations) {
+        if (!isNode)
+            break;
+        const int margin = reachMargin(operation);
+        m_nodeReachUp = std::max(m_nodeReachUp, margin - operation.rect.top());
+        m_nodeReachDown = std::max(m_nodeReachDown, operation.rect.bottom() + margin);
+        m_nodeCellBottom = std::max(m_nodeCellBottom, cellBottom(operation));
+    }
+    m_pieces[std::size_t(piece)] = std::move(content);
+    touch(piece);
+}
+
+void PictureLayout::touch(int piece)
+{
+    // The titles stand at the top and the footer below the last node whatever changed.
+    if (piece < 1 || piece > nodeCount())
+        return;
+    m_firstTouched = std::min(m_firstTouched, piece);
+    m_lastTouched = std::max(m_lastTouched, piece);
+}
+
+void PictureLayout::setFonts(const std::vector<CreditsFont> &fonts)
+{
+    if (fonts == m_fonts)
+        return;
+    m_fonts = fonts;
+    m_fontHashes.clear();
     for (const CreditsFont &font : m_fonts)
         m_fontHashes.push_back(fontHash(font));
-    indexBlocks();
+}
+
+void PictureLayout::place()
+{
+    stackPieces();
+    m_usedHeight = m_tops.back() + m_pieces.back().advance;
+    m_pictureHeight = std::max(RenderPass::kMinimumPictureHeight, roundUpToBlock(m_usedHeight));
+    findGrowth();
+    m_firstTouched = int(m_pieces.size());
+    m_lastTouched = 0;
+}
+
+void PictureLayout::stackPieces()
+{
+    // Below the changed nodes, the first node that stays where it was keeps all after it
+    // where they were.
+    const std::size_t footer = m_pieces.size() - 1;
+    for (std::size_t piece = std::size_t(std::max(1, m_firstTouched)); piece < footer; ++piece) {
+        const int top = m_tops[piece - 1] + m_pieces[piece - 1].advance;
+        if (int(piece) > m_lastTouched + 1 && top == m_tops[piece])
+            break;
+        m_tops[piece] = top;
+    }
+    m_tops[footer] = m_tops[footer - 1] + m_pieces[footer - 1].advance;
+}
+
+void PictureLayout::findGrowth()
+{
+    // A pass grows the picture before it draws a text that would end below it, to twice its
+    // height or to the text's block, whichever is more.
+    m_growth.clear();
+    int height = RenderPass::kMinimumPictureHeight;
+    Position from{0, 0};
+    while (const std::optional<Position> found = firstReachingBelow(height, from)) {
+        const int bottom = m_tops[std::size_t(found->first)] +
+                           cellBottom(m_pieces[std::size_t(found->first)]
+                                          .operations[std::size_t(found->second)]);
+        height = std::max(roundUpToBlock(bottom), 2 * height);
+        m_growth.emplace_back(*found, height);
+        from = {found->first, found->second + 1};
+    }
+}
+
+std::optional<PictureLayout::Position> PictureLayout::firstReachingBelow(int rows,
+                                                                        Position from) const
+{
+    const int lastNode = nodeCount();
+    for (int piece = from.first; piece < int(m_pieces.size()); ++piece) {
+        int first = piece == from.first ? from.second : 0;
+        // Nodes are stacked downwards: skip those whose cells all end above rows.
+        if (piece >= 1 && piece <= lastNode && m_tops[std::size_t(piece)] + m_nodeCellBottom <= rows) {
+            const auto end = m_tops.begin() + lastNode + 1;
+            const auto next = std::upper_bound(m_tops.begin() + piece, end, rows - m_nodeCellBottom);
+            if (int(next - m_tops.begin()) != piece) {
+                piece = int(next - m_tops.begin());
+                first = 0;
+            }
+        }
+        const std::vector<DrawOperation> &operations = m_pieces[std::size_t(piece)].operations;
+        for (int index = first; index < int(operations.size()); ++index) {
+            if (operations[std::size_t(index)].kind == DrawOperation::Kind::Text &&
+                m_tops[std::size_t(piece)] + cellBottom(operations[std::size_t(index)]) > rows)
+                return Position{piece, index};
+        }
+    }
+    return std::nullopt;
+}
+
+int PictureLayout::pictureHeightAt(Position position) const
+{
+    const auto after = std::upper_bound(
+        m_growth.begin(), m_growth.end(), position,
+        [](const Position &p, const std::pair<Position, int> &growth) { return p < growth.first; });
+    return after == m_growth.begin() ? RenderPass::kMinimumPictureHeight : std::prev(after)->second;
+}
+
+DrawOperation PictureLayout::placed(Position position) const
+{
+    DrawOperation operation =
+        m_pieces[std::size_t(position.first)].operations[std::size_t(position.second)];
+    operation.rect.translate(0, m_tops[std::size_t(position.first)]);
+    operation.pictureHeight = pictureHeightAt(position);
+    return operation;
+}
+
+std::vector<DrawOperation> PictureLayout::operations() const
+{
+    std::vector<DrawOperation> operations;
+    for (int piece = 0; piece < int(m_pieces.size()); ++piece) {
+        for (int index = 0; index < int(m_pieces[std::size_t(piece)].operations.size()); ++index)
+            operations.push_back(placed({piece, index}));
+    }
+    return operations;
 }
 
 QList<QRgb> PictureLayout::colours() const
@@ -33,58 +196,51 @@ QList<QRgb> PictureLayout::colours() const
     };
     for (const CreditsFont &font : m_fonts)
         add(font.color);
-    for (const DrawOperation &operation : m_operations) {
-        if (operation.kind == DrawOperation::Kind::Rectangle)
-            add(operation.pen);
-        if (operation.fill)
-            add(*operation.fill);
+    for (const LayoutPiece &piece : m_pieces) {
+        for (const DrawOperation &operation : piece.operations) {
+            if (operation.kind == DrawOperation::Kind::Rectangle)
+                add(operation.pen);
+            if (operation.fill)
+                add(*operation.fill);
+        }
     }
     return colours;
 }
 
 std::pair<int, int> PictureLayout::reach(const DrawOperation &operation) const
 {
-    // A glyph may stand out of its cell, above an accent's cap or below a descender; half a
-    // cell is more than any font takes. A rectangle covers exactly its rows.
-    const int margin =
-        operation.kind == DrawOperation::Kind::Text ? operation.rect.height() / 2 + 1 : 0;
+    const int margin = reachMargin(operation);
     const int below = std::min(operation.pictureHeight, m_pictureHeight);
     return {std::max(0, operation.rect.top() - margin),
             std::min(below - 1, operation.rect.bottom() + margin)};
 }
 
-void PictureLayout::indexBlocks()
+std::vector<DrawOperation> PictureLayout::operationsIn(int block) const
 {
-    // Two runs over the operations: count each block's share, then fill them in order.
-    const int blocks = blockCount();
-    m_blockStarts.assign(std::size_t(blocks) + 1, 0);
-    const auto forEachBlock = [this, blocks](auto visit) {
-        for (int index = 0; index < int(m_operations.size()); ++index) {
-            const auto [first, last] = reach(m_operations[std::size_t(index)]);
-            if (first > last)
-                continue;
-            const int lastBlock = std::min(blocks, last / RenderPass::kBlockHeight + 1);
-            for (int block = first / RenderPass::kBlockHeight + 1; block <= lastBlock; ++block)
-                visit(block, index);
+    std::vector<DrawOperation> operations;
+    if (block < 1 || block > blockCount())
+        return operations;
+    const int top = (block - 1) * RenderPass::kBlockHeight;
+    const int bottom = top + RenderPass::kBlockHeight - 1;
+    const auto takeReaching = [&](int piece) {
+        for (int index = 0; index < int(m_pieces[std::size_t(piece)].operations.size()); ++index) {
+            DrawOperation operation = placed({piece, index});
+            const auto [first, last] = reach(operation);
+            if (first <= last && first <= bottom && last >= top)
+                operations.push_back(std::move(operation));
         }
     };
-    forEachBlock([this](int block, int) { ++m_blockStarts[std::size_t(block)]; });
-    for (std::size_t block = 1; block < m_blockStarts.size(); ++block)
-        m_blockStarts[block] += m_blockStarts[block - 1];
-    m_blockOperations.resize(std::size_t(m_blockStarts.back()));
-    std::vector<int> next(m_blockStarts.begin(), m_blockStarts.end() - 1);
-    forEachBlock([this, &next](int block, int index) {
-        m_blockOperations[std::size_t(next[std::size_t(block - 1)]++)] = index;
-    });
-}
-
-std::span<const int> PictureLayout::operationsIn(int block) const
-{
-    if (block < 1 || block > blockCount())
-        return {};
-    const auto first = std::size_t(m_blockStarts[std::size_t(block - 1)]);
-    const auto last = std::size_t(m_blockStarts[std::size_t(block)]);
-    return std::span<const int>(m_blockOperations).subspan(first, last - first);
+    takeReaching(0);
+    // The nodes whose tops lie close enough above or below the block for their operations to
+    // reach it.
+    const auto nodes = m_tops.begin() + 1;
+    const auto nodesEnd = nodes + nodeCount();
+    const auto first = std::lower_bound(nodes, nodesEnd, top - m_nodeReachDown);
+    const auto last = std::upper_bound(first, nodesEnd, bottom + m_nodeReachUp);
+    for (auto node = first; node != last; ++node)
+        takeReaching(int(node - m_tops.begin()));
+    takeReaching(int(m_pieces.size()) - 1);
+    return operations;
 }
 
 quint64 PictureLayout::fingerprint(int block) const
@@ -96,8 +252,7 @@ quint64 PictureLayout::fingerprint(int block) const
         return std::clamp(pictureHeight - top, 0, RenderPass::kBlockHeight);
     };
     size_t hash = qHashMulti(0, block < 1 || block > blockCount(), rowsWithin(m_pictureHeight));
-    for (const int index : operationsIn(block)) {
-        const DrawOperation &operation = m_operations[std::size_t(index)];
+    for (const DrawOperation &operation : operationsIn(block)) {
         const QRect rect = operation.rect.translated(0, -top);
         hash = qHashMulti(hash, int(operation.kind), rect.x(), rect.y(), rect.width(),
                           rect.height(), rowsWithin(operation.pictureHeight),
@@ -112,8 +267,8 @@ quint64 PictureLayout::fingerprint(int block) const
 
 void PictureLayout::drawBlock(int block, Canvas &canvas) const
 {
-    for (const int index : operationsIn(block))
-        replay(m_operations[std::size_t(index)], canvas);
+    for (const DrawOperation &operation : operationsIn(block))
+        replay(operation, canvas);
     // The pass ends by cutting the picture to its final height.
     canvas.setPictureHeight(m_pictureHeight);
 }

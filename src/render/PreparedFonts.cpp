@@ -107,10 +107,13 @@ int PreparedFont::textWidth(const QString &text)
     // the dearest part of measuring.
     if (const auto cached = m_widths.constFind(text); cached != m_widths.cend())
         return *cached;
-    if (m_widths.size() >= kMaxCachedWidths)
-        m_widths.clear();
     const int width = measureWidth(m_metrics, text);
-    m_widths.insert(text, width);
+    // A pass measures the same texts in the same order every time. Once more of them than the
+    // cache holds come by, any eviction would throw out each width just before it is asked for
+    // again, and every text would be shaped on every pass; a full cache keeps what it has, so
+    // that at least those stay cheap.
+    if (m_widths.size() < kMaxCachedWidths)
+        m_widths.insert(text, width);
     return width;
 }
 

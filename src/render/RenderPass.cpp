@@ -46,28 +46,46 @@ std::optional<int> RenderPass::render()
         return std::nullopt;
 
     m_scriptErrors.clear();
-    m_prefix = ScriptPrefixState();
-    m_prevLeft = m_prevRight = m_prevCentre = 0;
-    clearPicture();
-
-    drawTitle(1, m_document.title1(), 0);
-    drawTitle(2, m_document.title2(), kSecondTitleTop);
-
-    m_lineY = kFirstLineY;
+    renderHead();
     const int count = m_document.count();
     for (int index = 0; index < count; ++index)
         renderNode(index);
+    return renderFooter();
+}
 
-    if (count > 0)
-        m_lineY += m_canvas.textHeight(m_document.nodeAt(count - 1)->text());
-    else
-        m_lineY += kEmptyListHeight;
+void RenderPass::renderHead()
+{
+    setState(NodeState());
+    clearPicture();
+    drawTitle(1, m_document.title1(), 0);
+    drawTitle(2, m_document.title2(), kSecondTitleTop);
+    m_lineY = kFirstLineY;
+}
 
+int RenderPass::renderFooter()
+{
+    // The height of the last node's text in the font it left, which is the same for any text.
+    m_lineY += m_document.count() > 0 ? m_canvas.textHeight(QString()) : kEmptyListHeight;
     drawFooter();
 
     // A picture grown by earlier, longer credits shrinks back to what this one needs.
     m_canvas.setPictureHeight(std::max(kMinimumPictureHeight, roundUpToBlock(m_lineY)));
     return m_lineY;
+}
+
+RenderPass::NodeState RenderPass::state() const
+{
+    return {m_lineY, m_prevLeft, m_prevRight, m_prevCentre, m_prefix.smallSection};
+}
+
+void RenderPass::setState(const NodeState &state)
+{
+    m_lineY = state.lineY;
+    m_prevLeft = state.prevLeft;
+    m_prevRight = state.prevRight;
+    m_prevCentre = state.prevCentre;
+    m_prefix = ScriptPrefixState();
+    m_prefix.smallSection = state.smallSection;
 }
 
 void RenderPass::clearPicture()

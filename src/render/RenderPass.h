@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 class Canvas;
 class CreditsDocument;
@@ -27,12 +28,35 @@ public:
     // While set, a pass returns at once and draws nothing (the editor is closing).
     void setClosing(bool closing) { m_closing = closing; }
 
+    // Where a pass stands between two nodes: the top of the next line, and what the text drawn
+    // last and the section's script commands leave for the next node. A node's drawing depends
+    // on nothing else but its text and its neighbours' levels.
+    struct NodeState {
+        int lineY = 0;
+        int prevLeft = 0;
+        int prevRight = 0;
+        int prevCentre = 0;
+        bool smallSection = false;
+
+        bool operator==(const NodeState &) const = default;
+    };
+
     // Runs one pass. Returns the used height (the scroll range of the preview), or nothing
     // while closing is set. The picture keeps at least kMinimumPictureHeight rows and grows in
     // whole blocks to hold everything drawn.
     std::optional<int> render();
     // Every unrecognised script command of the last pass, in the order they were met.
     const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
+
+    // The parts of a pass, for laying out a piece at a time: the black picture and the titles,
+    // one node, and the footer after the last node, each from the state the one before left
+    // and in the canvas font it left. renderFooter() returns the used height.
+    void renderHead();
+    void renderNode(int index);
+    int renderFooter();
+    NodeState state() const;
+    void setState(const NodeState &state);
+    QList<ScriptError> takeScriptErrors() { return std::exchange(m_scriptErrors, {}); }
 
     // Draws text at y and at the x that mode chooses relative to the picture or to the
     // previous line; returns that x. The default placement draws nothing and returns prevLeft.
@@ -44,7 +68,6 @@ private:
 
     void clearPicture();
     void drawTitle(int fontNumber, const QString &title, int y);
-    void renderNode(int index);
     void renderEntry(int index, QString workingText);
     void drawPiece(const QString &piece, PieceKind kind);
     void drawFooter();
