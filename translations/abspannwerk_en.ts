@@ -87,6 +87,18 @@
         <translation>Too many file names: &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>%1 erwartet Sekunden von %2 bis %3 in Zehnteln, nicht &quot;%4&quot;</source>
+        <translation>%1 expects seconds from %2 to %3 in tenths, not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>--pictures erwartet zwei oder drei Bildnummern ab 1 wie &quot;1,2&quot; oder &quot;2,3,1&quot;, nicht &quot;%1&quot;</source>
+        <translation>--pictures expects two or three picture numbers from 1 such as &quot;1,2&quot; or &quot;2,3,1&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 erwartet %2, nicht &quot;%3&quot;</source>
+        <translation>%1 expects %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
         <source>Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]
 
 Liest und schreibt Credits-Dateien (.rba) und Schriften-Dateien (.rbs) und erzeugt die
@@ -103,8 +115,10 @@ Befehle:
                                Script-Fehler mit Knoten und Befehl als JSON aus.
   render CREDITS.rba [--fonts SCHRIFTEN.rbs] -o BILD.png
                                Zeichnet das ganze Bild, 300 Pixel breit, bis zum Ende
-                               des letzten benutzten 400er-Blocks, als 8-Bit-PNG mit
-                               Farbpalette (Eintrag 0 schwarz).
+                               des letzten benutzten 400er-Blocks, als PNG mit
+                               Farbpalette (Eintrag 0 schwarz, so wenige Bits je Pixel
+                               wie die Farben zulassen); höchstens 1.000.000 Zeilen
+                               (2.500 Blöcke), längere Credits mit export.
   export CREDITS.rba [--fonts SCHRIFTEN.rbs] [--block N] [--format bmp|png] -o ZIEL
                                Mit --block: schreibt Block N als 8-Bit-Bitmap ZIEL.
                                Ohne: schreibt jeden benutzten Block in den Ordner ZIEL
@@ -175,8 +189,10 @@ Commands:
                                errors with node and command as JSON.
   render CREDITS.rba [--fonts FONTS.rbs] -o PICTURE.png
                                Draws the whole picture, 300 pixels wide, to the end
-                               of the last 400-row block used, as an 8-bit PNG with
-                               a palette (entry 0 black).
+                               of the last 400-row block used, as a PNG with a
+                               palette (entry 0 black, as few bits per pixel as the
+                               colours allow); at most 1,000,000 rows (2,500 blocks),
+                               longer credits with export.
   export CREDITS.rba [--fonts FONTS.rbs] [--block N] [--format bmp|png] -o TARGET
                                With --block: writes block N as the 8-bit bitmap TARGET.
                                Without: writes every block used into the folder TARGET
@@ -232,18 +248,6 @@ Exit status: 0 on success, 1 on an error in a file or its content, 2 on a wrong
 call. Errors go to standard error.
 </translation>
     </message>
-    <message>
-        <source>%1 erwartet Sekunden von %2 bis %3 in Zehnteln, nicht &quot;%4&quot;</source>
-        <translation>%1 expects seconds from %2 to %3 in tenths, not &quot;%4&quot;</translation>
-    </message>
-    <message>
-        <source>--pictures erwartet zwei oder drei Bildnummern ab 1 wie &quot;1,2&quot; oder &quot;2,3,1&quot;, nicht &quot;%1&quot;</source>
-        <translation>--pictures expects two or three picture numbers from 1 such as &quot;1,2&quot; or &quot;2,3,1&quot;, not &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>%1 erwartet %2, nicht &quot;%3&quot;</source>
-        <translation>%1 expects %2, not &quot;%3&quot;</translation>
-    </message>
 </context>
 <context>
     <name>CommandListWindow</name>
@@ -274,6 +278,13 @@ call. Errors go to standard error.
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Das Bild wäre %1 Zeilen hoch; render schreibt höchstens %2 Zeilen, weil die meisten Bildprogramme höhere PNGs ablehnen. Lange Credits schreibt export Block für Block.</source>
+        <translation>The picture would be %1 rows high; render writes at most %2 rows, because most picture programs refuse taller PNGs. Long credits are written block by block with export.</translation>
     </message>
 </context>
 <context>
@@ -1269,6 +1280,10 @@ Shall these files be replaced?</translation>
     <message>
         <source>Das Bild ist %1 x %2 Pixel groß statt %3 Pixel breit und ein Vielfaches von %4 Pixeln hoch</source>
         <translation>The picture is %1 x %2 pixels instead of %3 pixels wide and a multiple of %4 pixels high</translation>
+    </message>
+    <message>
+        <source>es wäre %1 Zeilen hoch, höchstens %2 gehen</source>
+        <translation>it would be %1 rows high, at most %2 are possible</translation>
     </message>
 </context>
 <context>
