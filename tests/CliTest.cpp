@@ -65,10 +65,17 @@ TEST(CliTest, ExitCodesAndMessages)
     const QString badJson = write(dir, "kaputt.json", "{\"nodes\": [");
     const QString rba = example("beispiel.rba");
     const QString badName = write(dir, "ab|c.rba", contentOf(rba));
+    const QString missing = dir.filePath(QStringLiteral("fehlt.rba"));
+    // A file that cannot be read is named before the reason.
+    const auto unreadable = [](const QString &fileName, const char *reason) {
+        return QStringLiteral("Datei \"%1\" kann nicht gelesen werden. %2")
+            .arg(fileName, QString::fromUtf8(reason))
+            .toStdString();
+    };
     struct Case {
         QStringList arguments;
         int exitCode;
-        const char *stderrStart;
+        std::string stderrStart;
     };
     const std::vector<Case> cases = {
         {{}, 2, "abspannwerk-cli: Kein Befehl angegeben."},
@@ -85,15 +92,15 @@ TEST(CliTest, ExitCodesAndMessages)
         {{QStringLiteral("dump"), rba, QStringLiteral("--farbe")},
          2,
          "abspannwerk-cli: Option --farbe"},
-        {{QStringLiteral("dump"), dir.filePath(QStringLiteral("fehlt.rba"))},
+        {{QStringLiteral("dump"), missing}, 1, unreadable(missing, "Datei nicht gefunden.\n")},
+        {{QStringLiteral("fonts"), dir.path()},
          1,
-         "Datei nicht gefunden.\n"},
-        {{QStringLiteral("fonts"), dir.path()}, 1, "Dateizugriff verweigert.\n"},
-        {{QStringLiteral("dump"), entryFirst}, 1, "Ungültiger Index.\n"},
+         unreadable(dir.path(), "Dateizugriff verweigert.\n")},
+        {{QStringLiteral("dump"), entryFirst}, 1, unreadable(entryFirst, "Ungültiger Index.\n")},
         {{QStringLiteral("build"), badJson, QStringLiteral("-o"),
           dir.filePath(QStringLiteral("x.rba"))},
          1,
-         "Fehler im JSON bei Zeichen"},
+         unreadable(badJson, "Fehler im JSON bei Zeichen")},
         {{QStringLiteral("export"), rba, QStringLiteral("--block"), QStringLiteral("1"),
           QStringLiteral("-o"), dir.filePath(QStringLiteral("fehlt/x.bmp"))},
          1,
@@ -107,7 +114,8 @@ TEST(CliTest, ExitCodesAndMessages)
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.stderrStart))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QString::fromStdString(c.stderrStart)))
+            << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
 }

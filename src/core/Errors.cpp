@@ -36,6 +36,14 @@ QString FileError::messageFor(FileErrorKind kind)
     return QStringLiteral("E/A-Fehler %1").arg(int(kind));
 }
 
+FileReadError::FileReadError(const QString &fileName, const AbspannwerkError &reason)
+    : AbspannwerkError(QStringLiteral("Datei \"%1\" kann nicht gelesen werden. %2")
+                           .arg(fileName, userMessage(reason.message())))
+{
+    if (const auto *fileError = dynamic_cast<const FileError *>(&reason))
+        m_kind = fileError->kind();
+}
+
 InvalidIndexError::InvalidIndexError() : AbspannwerkError(QStringLiteral("Ungültiger Index")) {}
 
 FileCreateError::FileCreateError(const QString &fileName, const QString &reason)

@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "document/CreditsFile.h"
+#include "editor/DialogFolders.h"
 #include "editor/RecentFiles.h"
 #include "editor/UserDialogs.h"
 #include "session/CreditsSession.h"
@@ -41,7 +42,8 @@ bool CreditsFileCommands::saveCredits()
 bool CreditsFileCommands::saveCreditsAs()
 {
     const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true});
+        m_window, {QStringLiteral("Credits speichern"), kCreditsFilter, kCreditsSuffix, true, true,
+                   DialogFolders::startAt(m_session.fileName())});
     if (!name)
         return false;
     writeCredits(withDialogExtension(*name, CreditsFile::kExtension));
@@ -58,8 +60,9 @@ void CreditsFileCommands::openCredits()
 {
     if (!mayDiscardChanges())
         return;
-    const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window, {QStringLiteral("Credits öffnen"), kCreditsFilter, QString(), false});
+    const std::optional<QString> name =
+        m_dialogs.chooseFile(m_window, {QStringLiteral("Credits öffnen"), kCreditsFilter, QString(),
+                                        false, true, DialogFolders::startAt(m_session.fileName())});
     if (name)
         loadCredits(*name);
 }
@@ -93,6 +96,7 @@ void CreditsFileCommands::loadCredits(const QString &fileName)
 
 void CreditsFileCommands::rememberRecentFile(const QString &fileName)
 {
+    DialogFolders::rememberFile(fileName);
     RecentFiles::add(fileName);
     emit recentFilesChanged();
 }
@@ -101,7 +105,7 @@ bool CreditsFileCommands::mayDiscardChanges()
 {
     if (!m_session.isModified())
         return true;
-    switch (m_dialogs.askSaveChanges(m_window)) {
+    switch (m_dialogs.askSaveChanges(m_window, UserDialogs::Changes::Credits)) {
     case UserDialogs::Answer::Yes:
         return saveCredits();
     case UserDialogs::Answer::No:

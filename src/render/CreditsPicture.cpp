@@ -33,6 +33,7 @@ int CreditsPicture::render(const CreditsDocument &document, const FontSet &fonts
     const int usedHeight = pass.render().value_or(0);
     m_layout = canvas.takeLayout(usedHeight);
     m_scriptErrors = pass.scriptErrors();
+    m_cutTexts = pass.cutTexts();
     return usedHeight;
 }
 

@@ -32,6 +32,8 @@ public:
     int render(const CreditsDocument &document, const FontSet &fonts);
     // Every unrecognised script command of the last pass, in the order they were met.
     const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
+    // The texts of the last pass cut at the picture's edge (see RenderPass::cutTexts()).
+    const QList<int> &cutTexts() const { return m_cutTexts; }
 
     const PictureLayout &layout() const { return m_layout; }
     int usedHeight() const { return m_layout.usedHeight(); }
@@ -67,6 +69,7 @@ private:
     std::shared_ptr<PreparedFonts> m_fonts;
     PictureLayout m_layout;
     QList<ScriptError> m_scriptErrors;
+    QList<int> m_cutTexts;
     std::vector<KeptBlock> m_kept;
     quint64 m_uses = 0;
     RasterObserver m_rasterObserver;

@@ -46,6 +46,8 @@ std::optional<int> RenderPass::render()
         return std::nullopt;
 
     m_scriptErrors.clear();
+    m_cutTexts.clear();
+    m_node = kTitle;
     m_prefix = ScriptPrefixState();
     m_prevLeft = m_prevRight = m_prevCentre = 0;
     clearPicture();
@@ -63,6 +65,8 @@ std::optional<int> RenderPass::render()
     else
         m_lineY += kEmptyListHeight;
 
+    // The footer's size is fixed; it is not the user's text to shorten.
+    m_node = kFooterNode;
     drawFooter();
 
     // A picture grown by earlier, longer credits shrinks back to what this one needs.
@@ -88,6 +92,7 @@ void RenderPass::drawTitle(int fontNumber, const QString &title, int y)
 
 void RenderPass::renderNode(int index)
 {
+    m_node = index;
     const CreditsNode *node = m_document.nodeAt(index);
     const int level = node->level();
     m_prefix.alignMode = AlignMode::Default;
@@ -214,4 +219,8 @@ void RenderPass::textOut(int x, int y, const QString &text)
     if (bottom > m_canvas.pictureHeight())
         m_canvas.setPictureHeight(std::max(roundUpToBlock(bottom), 2 * m_canvas.pictureHeight()));
     m_canvas.drawText(x, y, text);
+    if (m_node == kFooterNode || (x >= 0 && x + m_canvas.textWidth(text) <= kPictureWidth))
+        return;
+    if (m_node == kTitle || m_cutTexts.isEmpty() || m_cutTexts.constLast() != m_node)
+        m_cutTexts.append(m_node);
 }

@@ -133,8 +133,8 @@ void CreditsTreeModelTest::marksFollowTheScriptErrorsOfEachPass()
     };
 
     // Absolute indexes: A 0, a1 1, a2 2, B 3.
-    model.setScriptErrors(
-        {{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}, {3, QStringLiteral("\\Z")}});
+    model.setMarks(
+        {{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}, {3, QStringLiteral("\\Z")}}, {});
     QCOMPARE(changedTexts(), (QStringList{QStringLiteral("B"), QStringLiteral("a1")}));
     QCOMPARE(toolTip("a1"), QStringLiteral("Fehler im Script!\nUnbekannte Befehle: \\X, \\q"));
     QCOMPARE(toolTip("B"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\Z"));
@@ -143,13 +143,22 @@ void CreditsTreeModelTest::marksFollowTheScriptErrorsOfEachPass()
     QVERIFY(model.indexOf(node(document, "a2")).data(Qt::ForegroundRole).isNull());
 
     // Only the rows whose marks change are announced.
-    model.setScriptErrors({{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}});
+    model.setMarks({{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}}, {});
     QCOMPARE(changedTexts(), QStringList{QStringLiteral("B")});
     QVERIFY(toolTip("B").isEmpty());
 
+    // A text cut at the picture's edge is marked too, beside its script errors; a title has
+    // no row.
+    model.setMarks({{1, QStringLiteral("\\X")}}, {-1, 1, 2});
+    QCOMPARE(changedTexts(), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
+    QCOMPARE(toolTip("a1"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\X\n"
+                                           "Zu breit: wird am Bildrand abgeschnitten"));
+    QCOMPARE(toolTip("a2"), QStringLiteral("Zu breit: wird am Bildrand abgeschnitten"));
+    QVERIFY(!model.indexOf(node(document, "a2")).data(Qt::DecorationRole).isNull());
+
     // A removed node takes its mark with it; the next pass unmarks nothing that is gone.
     document.remove(node(document, "a1"));
-    model.setScriptErrors({});
+    model.setMarks({}, {});
     QCOMPARE(changedTexts(), QStringList());
 }
 

@@ -84,6 +84,8 @@ class ScriptErrorsTest : public QObject {
 private slots:
     void marksFollowEveryPass();
     void typingInPlaceBesideAnErrorOpensNoBox();
+    void writingPicturesAsksFirst_data();
+    void writingPicturesAsksFirst();
 };
 
 void ScriptErrorsTest::marksFollowEveryPass()
@@ -110,7 +112,7 @@ void ScriptErrorsTest::marksFollowEveryPass()
         QString line;
     };
     const std::vector<Step> steps = {
-        {"loaded", [&](Editor &e) { e.mainWindow.openCreditsFile(fileName); },
+        {"loaded", [&](Editor &e) { e.mainWindow.openFile(fileName); },
          QStringList{grafikMark, benMark}, QStringLiteral("Fehler im Script! (3 Stellen)")},
         {"arrow keys in the list",
          [](Editor &e) {
@@ -193,6 +195,56 @@ void ScriptErrorsTest::typingInPlaceBesideAnErrorOpensNoBox()
     QCOMPARE(editor.dialogs.messages, QStringList());
     QCOMPARE(outline(editor.document), QStringLiteral("\\X Fehler ab"));
     QCOMPARE(shownErrors(editor).line, QStringLiteral("Fehler im Script! (1 Stelle)"));
+}
+
+void ScriptErrorsTest::writingPicturesAsksFirst_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<bool>("errors");
+    QTest::addColumn<bool>("answer");
+    // What the command went on to: the folder dialog or the game dialog; empty for nothing.
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("all pictures, errors, no")
+        << QByteArray("exportAllBlocksAction") << true << false << "";
+    QTest::newRow("all pictures, errors, yes")
+        << QByteArray("exportAllBlocksAction") << true << true << "folder";
+    QTest::newRow("all pictures, no errors")
+        << QByteArray("exportAllBlocksAction") << false << false << "folder";
+    QTest::newRow("into the game, errors, no")
+        << QByteArray("installIntoGameAction") << true << false << "";
+    QTest::newRow("into the game, errors, yes")
+        << QByteArray("installIntoGameAction") << true << true << "game";
+}
+
+void ScriptErrorsTest::writingPicturesAsksFirst()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(bool, errors);
+    QFETCH(bool, answer);
+    QFETCH(QString, next);
+
+    Editor editor;
+    if (errors)
+        addCredits(editor.session, {{u"\\X Grafik"_s, {u"\\Z Anna"_s}}});
+    else
+        addCredits(editor.session, {{u"Grafik"_s, {u"Anna"_s}}});
+    editor.dialogs.confirmAnswers = {answer};
+    editor.dialogs.folders = {std::nullopt};
+    bool gameDialogShown = false;
+    const WhenShown<QDialog> gameDialog([&](QDialog *dialog) {
+        gameDialogShown = true;
+        dialog->reject();
+    });
+
+    editor.trigger(action.constData());
+
+    QCOMPARE(editor.dialogs.confirmations,
+             errors ? QStringList{u"Der Abspann enthält Fehler im Script (2 Stellen). "
+                                  u"Trotzdem schreiben?"_s}
+                    : QStringList());
+    QCOMPARE(editor.dialogs.folderDialogs.size(), next == u"folder" ? 1 : 0);
+    QCOMPARE(gameDialogShown, next == u"game");
 }
 
 QTEST_MAIN(ScriptErrorsTest)
