@@ -28,8 +28,6 @@ public:
     // During a drag, the node the pointer was over last; otherwise nullptr, also while the
     // pointer is below the last row.
     const CreditsNode *dropTarget() const;
-    // During a drag, whether the pointer is below the last row, where a drop goes to the end.
-    bool dropsAtEnd() const { return m_dragging && m_dropAtEnd; }
     // The node in the row at the viewport point (x, y), or nullptr.
     const CreditsNode *nodeAtPoint(int x, int y) const;
 

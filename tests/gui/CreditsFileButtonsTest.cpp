@@ -165,6 +165,9 @@ void CreditsFileButtonsTest::loadCancelled()
 void CreditsFileButtonsTest::loadOverListWithScriptErrors()
 {
     CreditsDocument stored;
+    // A title short enough for the picture, so that the line below the preview has nothing
+    // to count.
+    stored.setTitle1(QStringLiteral("Neu"));
     setOutline(stored, QStringLiteral("Neu(n1)"));
     CreditsFile::save(stored, path(QStringLiteral("neu.rba")));
     Editor editor;

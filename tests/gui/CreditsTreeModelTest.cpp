@@ -147,19 +147,19 @@ void CreditsTreeModelTest::marksFollowTheScriptErrorsOfEachPass()
     QCOMPARE(changedTexts(), QStringList{QStringLiteral("B")});
     QVERIFY(toolTip("B").isEmpty());
 
-    // A text cut at the picture's edge is marked too, beside its script errors; a title has
-    // no row.
-    model.setMarks({{1, QStringLiteral("\\X")}}, {-1, 1, 2});
-    QCOMPARE(changedTexts(), (QStringList{QStringLiteral("a1"), QStringLiteral("a2")}));
-    QCOMPARE(toolTip("a1"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\X\n"
-                                           "Zu breit: wird am Bildrand abgeschnitten"));
-    QCOMPARE(toolTip("a2"), QStringLiteral("Zu breit: wird am Bildrand abgeschnitten"));
-    QVERIFY(!model.indexOf(node(document, "a2")).data(Qt::DecorationRole).isNull());
-
     // A removed node takes its mark with it; the next pass unmarks nothing that is gone.
     document.remove(node(document, "a1"));
     model.setMarks({}, {});
     QCOMPARE(changedTexts(), QStringList());
+
+    // A text cut at the picture's edge is marked too, beside its script errors; a title has
+    // no row. Absolute indexes now: A 0, a2 1, B 2.
+    model.setMarks({{1, QStringLiteral("\\X")}}, {-1, 1, 2});
+    QCOMPARE(changedTexts(), (QStringList{QStringLiteral("B"), QStringLiteral("a2")}));
+    QCOMPARE(toolTip("a2"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\X\n"
+                                           "Zu breit: wird am Bildrand abgeschnitten"));
+    QCOMPARE(toolTip("B"), QStringLiteral("Zu breit: wird am Bildrand abgeschnitten"));
+    QVERIFY(!model.indexOf(node(document, "B")).data(Qt::DecorationRole).isNull());
 }
 
 QTEST_MAIN(CreditsTreeModelTest)

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -28,15 +29,16 @@ bool sectionsWithEntriesExpanded(const Editor &editor)
     return true;
 }
 
-// Clicks the selected node again, so that the list opens its in-place editor, and cancels it
-// with Esc, as a user changing their mind does.
-void cancelEditOpenedByClick(Editor &editor)
+// Clicks node, clicks it again so that the list opens its in-place editor, and cancels the
+// editor with Esc, as a user changing their mind does.
+void cancelEditOpenedByClick(Editor &editor, const CreditsNode *node)
 {
+    editor.select(QString());
     editor.activate();
-    const QPoint centre = editor.rowCentre(editor.session.selectedNode());
+    const QPoint centre = editor.rowCentre(node);
     QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, centre);
     // Apart far enough not to be a double click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, centre);
     QTRY_VERIFY(editor.inPlaceEditor());
     QTest::keyClick(editor.inPlaceEditor(), Qt::Key_Escape);
@@ -183,7 +185,7 @@ void EditingTest::deleteKeyAfter_data()
     QTest::newRow("a cancelled in-place edit") << QStringList{u"edit cancelled"_s};
     QTest::newRow("a new section, then a cancelled in-place edit")
         << QStringList{u"add"_s, u"edit cancelled"_s};
-    QTest::newRow("a cancelled in-place edit opened by clicking the selected node")
+    QTest::newRow("a cancelled in-place edit opened by a second click")
         << QStringList{u"click edit cancelled"_s};
 }
 
@@ -206,7 +208,7 @@ void EditingTest::deleteKeyAfter()
         else if (step == u"edit cancelled")
             editor.editInPlace(QStringLiteral("zzz"), Qt::Key_Escape);
         else if (step == u"click edit cancelled")
-            cancelEditOpenedByClick(editor);
+            cancelEditOpenedByClick(editor, findNode(editor.document, QStringLiteral("a1")));
     }
     editor.select(QStringLiteral("a1"));
     editor.activate();

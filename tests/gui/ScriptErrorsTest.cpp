@@ -84,6 +84,7 @@ class ScriptErrorsTest : public QObject {
 private slots:
     void marksFollowEveryPass();
     void typingInPlaceBesideAnErrorOpensNoBox();
+    void cutTextsAreMarkedAndCounted();
     void writingPicturesAsksFirst_data();
     void writingPicturesAsksFirst();
 };
@@ -92,6 +93,8 @@ void ScriptErrorsTest::marksFollowEveryPass()
 {
     QTemporaryDir dir;
     CreditsDocument stored;
+    // Titles that fit the picture: the line below the preview counts only script errors.
+    stored.setTitle1(QStringLiteral("Spiel"));
     CreditsNode *grafik = stored.addSection(QStringLiteral("\\X Grafik"));
     stored.addChild(grafik, QStringLiteral("Anna"));
     stored.addChild(grafik, QStringLiteral("\\^y \\q Ben"));
@@ -169,6 +172,7 @@ void ScriptErrorsTest::typingInPlaceBesideAnErrorOpensNoBox()
     // A modal box opened from the pass that a key in the in-place editor started took the
     // focus, the editor closed and was deleted, and the key went on to the deleted editor.
     Editor editor;
+    editor.session.typeTitle(CreditsTitle::First, QStringLiteral("Spiel"));
     BoxCloser boxes;
     editor.dialogs.onMessage = [&](const QString &text) {
         QtUserDialogs().showMessage(&editor.mainWindow, text);
@@ -195,6 +199,27 @@ void ScriptErrorsTest::typingInPlaceBesideAnErrorOpensNoBox()
     QCOMPARE(editor.dialogs.messages, QStringList());
     QCOMPARE(outline(editor.document), QStringLiteral("\\X Fehler ab"));
     QCOMPARE(shownErrors(editor).line, QStringLiteral("Fehler im Script! (1 Stelle)"));
+}
+
+void ScriptErrorsTest::cutTextsAreMarkedAndCounted()
+{
+    // The default first title is wider than the picture as well; it has no row to mark.
+    const QString longSection = u"Ein Abschnitt mit einem viel zu langen Namen für das Bild"_s;
+    Editor editor;
+    addCredits(editor.session,
+               {{u"Grafik"_s, {u"Anna"_s}}, {longSection, {}}, {u"\\X Musik"_s, {}}});
+
+    const ShownErrors shown = shownErrors(editor);
+
+    QCOMPARE(shown.marks,
+             (QStringList{longSection + u": Zu breit: wird am Bildrand abgeschnitten"_s,
+                          u"\\X Musik: Fehler im Script!\nUnbekannter Befehl: \\X"_s}));
+    QCOMPARE(shown.line, u"Fehler im Script! (1 Stelle) – 2 Texte zu breit"_s);
+
+    // The line names no node; a click on it selects the first one marked.
+    auto *line = editor.control<QLabel>("scriptErrorLine");
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCOMPARE(editor.selectedText(), longSection);
 }
 
 void ScriptErrorsTest::writingPicturesAsksFirst_data()
