@@ -29,6 +29,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 MainWindow::MainWindow(CreditsSession &session, UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_session(session), m_dialogs(dialogs),
@@ -73,8 +75,6 @@ void MainWindow::connectSession()
     connect(&m_session, &CreditsSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_fileCommands, &CreditsFileCommands::recentFilesChanged, m_recentFilesMenu,
             &RecentFilesMenu::showFiles);
-    connect(m_fontSettingsWindow.get(), &FontSettingsWindow::fontFileUsed, m_fontFileCommands,
-            &FontFileCommands::fontFileUsed);
 }
 
 void MainWindow::acceptDroppedFiles()
@@ -214,6 +214,18 @@ void MainWindow::editFonts()
     // "Abbrechen" gives the window back the fonts it was opened with; "OK" and the close box
     // keep its changes.
     m_fontSettingsWindow->setFonts(m_session.fonts());
+    std::optional<std::pair<QString, FontSet>> fontFile;
+    const QMetaObject::Connection fontFileUse =
+        connect(m_fontSettingsWindow.get(), &FontSettingsWindow::fontFileUsed, this,
+                [&fontFile](const QString &fileName, const FontSet &fonts) {
+                    fontFile = {fileName, fonts};
+                });
     m_fontSettingsWindow->exec();
-    m_session.setFonts(m_fontSettingsWindow->fonts());
+    disconnect(fontFileUse);
+    const FontSet &kept = m_fontSettingsWindow->fonts();
+    m_session.setFonts(kept);
+    // The file read or written last is the current font file only if its fonts were kept:
+    // after "Abbrechen" the credits go on with the fonts they had.
+    if (fontFile && fontFile->second == kept)
+        m_fontFileCommands->fontFileUsed(fontFile->first, kept);
 }

@@ -24,13 +24,14 @@ FontSet biggerFonts()
     return fonts;
 }
 
-// Loads fileName through the font window's "Laden" and closes the window with "OK".
-void loadInFontWindow(Editor &editor, const QString &fileName)
+// Loads fileName through the font window's "Laden" and closes the window with closeButton.
+void loadInFontWindow(Editor &editor, const QString &fileName,
+                      const QString &closeButton = u"okButton"_s)
 {
     editor.dialogs.fileNames.push_back(fileName);
-    const WhenShown<FontSettingsWindow> answer([](FontSettingsWindow *window) {
+    const WhenShown<FontSettingsWindow> answer([&closeButton](FontSettingsWindow *window) {
         QTest::mouseClick(window->findChild<QPushButton *>(u"loadButton"_s), Qt::LeftButton);
-        QTest::mouseClick(window->findChild<QPushButton *>(u"okButton"_s), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton *>(closeButton), Qt::LeftButton);
     });
     editor.trigger("fontSettingsAction");
 }
@@ -47,6 +48,7 @@ private slots:
     void closingAsksAboutUnsavedFonts_data();
     void closingAsksAboutUnsavedFonts();
     void lastFontFileOpensAtStart();
+    void loadCancelledInTheFontWindowKeepsTheFontFile();
 
 private:
     QString writeFonts(const FontSet &fonts) const;
@@ -182,6 +184,24 @@ void FontHistoryTest::lastFontFileOpensAtStart()
     third.mainWindow.openLastFontFile();
     QVERIFY(third.session.fonts() == FontSet());
     QCOMPARE(third.dialogs.errors, QStringList());
+}
+
+void FontHistoryTest::loadCancelledInTheFontWindowKeepsTheFontFile()
+{
+    const QString first = writeFonts(biggerFonts());
+    const QString second = m_dir->filePath(u"andere.rbs"_s);
+    FontSet otherFonts;
+    otherFonts.font(2).setSize(8);
+    FontFile::save(otherFonts, second);
+    Editor editor;
+    editor.mainWindow.openFile(first);
+
+    loadInFontWindow(editor, second, u"cancelButton"_s);
+
+    QVERIFY(editor.session.fonts() == biggerFonts());
+    QCOMPARE(editor.session.fontFileName(), first);
+    QVERIFY(!editor.session.fontsModified());
+    QCOMPARE(editor.dialogs.errors, QStringList());
 }
 
 QTEST_MAIN(FontHistoryTest)
