@@ -56,7 +56,9 @@ void dump(const Invocation &invocation, QIODevice &out)
 void build(const Invocation &invocation, QIODevice &)
 {
     CreditsDocument document;
-    DocumentJson::fromJson(FileAccess::openForReading(invocation.input)->readAll(), document);
+    FileAccess::readingNamed(invocation.input, [&] {
+        DocumentJson::fromJson(FileAccess::openForReading(invocation.input)->readAll(), document);
+    });
     CreditsFile::save(document, invocation.output);
 }
 

@@ -1,6 +1,6 @@
 #include "FileTestSupport.h"
-#include "PictureOracle.h"
 #include "GameTestSupport.h"
+#include "PictureOracle.h"
 #include "RealGames.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
@@ -83,10 +83,17 @@ TEST(CliTest, ExitCodesAndMessages)
             document.addSection(QString());
         CreditsFile::save(document, tall);
     }
+    const QString missing = dir.filePath(QStringLiteral("fehlt.rba"));
+    // A file that cannot be read is named before the reason.
+    const auto unreadable = [](const QString &fileName, const char *reason) {
+        return QStringLiteral("Datei \"%1\" kann nicht gelesen werden. %2")
+            .arg(fileName, QString::fromUtf8(reason))
+            .toStdString();
+    };
     struct Case {
         QStringList arguments;
         int exitCode;
-        const char *stderrStart;
+        std::string stderrStart;
     };
     const std::vector<Case> cases = {
         {{}, 2, "abspannwerk-cli: Kein Befehl angegeben."},
@@ -103,15 +110,15 @@ TEST(CliTest, ExitCodesAndMessages)
         {{QStringLiteral("dump"), rba, QStringLiteral("--farbe")},
          2,
          "abspannwerk-cli: Option --farbe"},
-        {{QStringLiteral("dump"), dir.filePath(QStringLiteral("fehlt.rba"))},
+        {{QStringLiteral("dump"), missing}, 1, unreadable(missing, "Datei nicht gefunden.\n")},
+        {{QStringLiteral("fonts"), dir.path()},
          1,
-         "Datei nicht gefunden.\n"},
-        {{QStringLiteral("fonts"), dir.path()}, 1, "Dateizugriff verweigert.\n"},
-        {{QStringLiteral("dump"), entryFirst}, 1, "Ungültiger Index.\n"},
+         unreadable(dir.path(), "Dateizugriff verweigert.\n")},
+        {{QStringLiteral("dump"), entryFirst}, 1, unreadable(entryFirst, "Ungültiger Index.\n")},
         {{QStringLiteral("build"), badJson, QStringLiteral("-o"),
           dir.filePath(QStringLiteral("x.rba"))},
          1,
-         "Fehler im JSON bei Zeichen"},
+         unreadable(badJson, "Fehler im JSON bei Zeichen")},
         {{QStringLiteral("export"), rba, QStringLiteral("--block"), QStringLiteral("1"),
           QStringLiteral("-o"), dir.filePath(QStringLiteral("fehlt/x.bmp"))},
          1,
@@ -131,7 +138,8 @@ TEST(CliTest, ExitCodesAndMessages)
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_TRUE(run.err.startsWith(QString::fromUtf8(c.stderrStart))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.startsWith(QString::fromStdString(c.stderrStart)))
+            << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
 }
@@ -447,10 +455,10 @@ TEST(CliTest, CommandsListWhatInstallWrites)
          QStringLiteral("gameover")},
     };
     const std::map<QString, quint32> codes = {
-        {QStringLiteral("Show Picture"), 11110}, {QStringLiteral("Move Picture"), 11120},
+        {QStringLiteral("Show Picture"), 11110},  {QStringLiteral("Move Picture"), 11120},
         {QStringLiteral("Erase Picture"), 11130}, {QStringLiteral("Wait"), 11410},
-        {QStringLiteral("Play BGM"), 11510},     {QStringLiteral("Fade Out BGM"), 11520},
-        {QStringLiteral("Game Over"), 12420},    {QStringLiteral("Return to Title Screen"), 12510},
+        {QStringLiteral("Play BGM"), 11510},      {QStringLiteral("Fade Out BGM"), 11520},
+        {QStringLiteral("Game Over"), 12420},     {QStringLiteral("Return to Title Screen"), 12510},
     };
     for (const QStringList &options : optionSets) {
         SCOPED_TRACE(options.join(QLatin1Char(' ')).toStdString());
@@ -472,11 +480,10 @@ TEST(CliTest, CommandsListWhatInstallWrites)
              Lcf::commonEventCommands(database, int(database.commonEvents().size())))
             writtenCodes.push_back(command.code);
         EXPECT_EQ(writtenCodes, listedCodes);
-        EXPECT_TRUE(listed.out.endsWith(options.contains(QStringLiteral("title"))
-                                            ? "Return to Title Screen\n"
-                                        : options.contains(QStringLiteral("gameover"))
-                                            ? "Game Over\n"
-                                            : "Erase Picture: 2\n"));
+        EXPECT_TRUE(listed.out.endsWith(
+            options.contains(QStringLiteral("title"))      ? "Return to Title Screen\n"
+            : options.contains(QStringLiteral("gameover")) ? "Game Over\n"
+                                                           : "Erase Picture: 2\n"));
     }
 }
 
@@ -501,9 +508,9 @@ TEST(CliTest, EndingOptionsAreCheckedAsTyped)
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
     }
-    const CliRun below = runCli({QStringLiteral("commands"), rba, QStringLiteral("--background"),
-                                 QStringLiteral("black"), QStringLiteral("--pictures"),
-                                 QStringLiteral("1,2")});
+    const CliRun below =
+        runCli({QStringLiteral("commands"), rba, QStringLiteral("--background"),
+                QStringLiteral("black"), QStringLiteral("--pictures"), QStringLiteral("1,2")});
     EXPECT_EQ(below.exitCode, 1);
     EXPECT_TRUE(below.err.startsWith(
         QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen")))

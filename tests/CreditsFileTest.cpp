@@ -280,12 +280,14 @@ TEST(CreditsFileTest, LoadingAMissingFileEmptiesTheListAndKeepsTheTitles)
     QTemporaryDir dir;
     CreditsDocument document;
     fillWorkedExample(document);
+    const QString fileName = dir.filePath(QStringLiteral("fehlt.rba"));
     try {
-        CreditsFile::load(dir.filePath(QStringLiteral("fehlt.rba")), document);
+        CreditsFile::load(fileName, document);
         ADD_FAILURE() << "no error";
-    } catch (const FileError &error) {
-        EXPECT_EQ(error.kind(), FileErrorKind::FileNotFound);
-        EXPECT_EQ(userMessage(error), QStringLiteral("Datei nicht gefunden."));
+    } catch (const FileReadError &error) {
+        EXPECT_EQ(userMessage(error),
+                  QStringLiteral("Datei \"%1\" kann nicht gelesen werden. Datei nicht gefunden.")
+                      .arg(fileName));
     }
     EXPECT_EQ(describe(document), lines({"Mein Spiel", "Credits"}));
 }

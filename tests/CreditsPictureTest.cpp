@@ -377,7 +377,8 @@ std::vector<std::string> describe(const PictureLayout &layout)
                         .arg(font.underline)
                         .arg(font.strikeOut);
         } else {
-            line += QStringLiteral(" pen %1 %2").arg(operation.pen.name()).arg(int(operation.penStyle));
+            line +=
+                QStringLiteral(" pen %1 %2").arg(operation.pen.name()).arg(int(operation.penStyle));
         }
         lines.push_back(line.toStdString());
     }
@@ -400,53 +401,63 @@ struct NodeEdit {
 const std::vector<NodeEdit> &nodeEdits()
 {
     static const std::vector<NodeEdit> edits = {
-        {"text", [](CreditsDocument &document, FontSet &, int index) {
+        {"text",
+         [](CreditsDocument &document, FontSet &, int index) {
              CreditsNode *node = document.nodeAt(index);
              node->setText(node->text() + QStringLiteral(" und gjÄ"));
          }},
-        {"the section's small-font command", [](CreditsDocument &document, FontSet &, int index) {
+        {"the section's small-font command",
+         [](CreditsDocument &document, FontSet &, int index) {
              CreditsNode *section = sectionOf(document, index);
              const QString small = QStringLiteral("\\k ");
              section->setText(section->text().startsWith(small) ? section->text().mid(3)
-                                                               : small + section->text());
+                                                                : small + section->text());
          }},
-        {"a script error", [](CreditsDocument &document, FontSet &, int index) {
+        {"a script error",
+         [](CreditsDocument &document, FontSet &, int index) {
              CreditsNode *node = document.nodeAt(index);
              node->setText(QStringLiteral("\\Q ") + node->text());
          }},
-        {"aligned to the line before", [](CreditsDocument &document, FontSet &, int index) {
+        {"aligned to the line before",
+         [](CreditsDocument &document, FontSet &, int index) {
              document.nodeAt(index)->setText(QStringLiteral("\\^> Bündig als Rolle"));
          }},
-        {"emptied", [](CreditsDocument &document, FontSet &, int index) {
-             document.nodeAt(index)->setText(QString());
-         }},
-        {"an entry inserted after it", [](CreditsDocument &document, FontSet &, int index) {
+        {"emptied", [](CreditsDocument &document, FontSet &,
+                       int index) { document.nodeAt(index)->setText(QString()); }},
+        {"an entry inserted after it",
+         [](CreditsDocument &document, FontSet &, int index) {
              CreditsNode *node = document.nodeAt(index);
              if (node->level() == 0)
                  document.insertChild(node, 0, QStringLiteral("Neu als Erstes"));
              else
                  document.insertChild(node->parent(), node->row() + 1, QStringLiteral("Neu"));
          }},
-        {"a section inserted before its own", [](CreditsDocument &document, FontSet &, int index) {
+        {"a section inserted before its own",
+         [](CreditsDocument &document, FontSet &, int index) {
              document.insertChild(nullptr, sectionOf(document, index)->row(),
                                   QStringLiteral("\\x Neuer Abschnitt"));
          }},
-        {"moved", [](CreditsDocument &document, FontSet &, int index) {
+        {"moved",
+         [](CreditsDocument &document, FontSet &, int index) {
              CreditsNode *node = document.nodeAt(index);
              if (node->level() == 1)
                  document.moveNode(node, document.topLevelNode(0), 0);
              else
-                 document.moveNode(node, nullptr, node->row() == 0 ? document.topLevelCount() - 1 : 0);
+                 document.moveNode(node, nullptr,
+                                   node->row() == 0 ? document.topLevelCount() - 1 : 0);
          }},
-        {"removed", [](CreditsDocument &document, FontSet &, int index) {
-             document.remove(document.nodeAt(index));
+        {"too wide",
+         [](CreditsDocument &document, FontSet &, int index) {
+             document.nodeAt(index)->setText(QString(40, QLatin1Char('W')));
          }},
-        {"the first title", [](CreditsDocument &document, FontSet &, int) {
+        {"removed", [](CreditsDocument &document, FontSet &,
+                       int index) { document.remove(document.nodeAt(index)); }},
+        {"the first title",
+         [](CreditsDocument &document, FontSet &, int) {
              document.setTitle1(document.title1() + QStringLiteral(" gjÖ"));
          }},
-        {"the section font", [](CreditsDocument &, FontSet &fonts, int) {
-             fonts.font(3).color = fonts.font(3).color.darker(110);
-         }},
+        {"the section font", [](CreditsDocument &, FontSet &fonts,
+                                int) { fonts.font(3).color = fonts.font(3).color.darker(110); }},
     };
     return edits;
 }
@@ -482,6 +493,7 @@ TEST(CreditsPicture, EditedCreditsAreLaidOutAsAfresh)
                 EXPECT_EQ(edited.usedHeight(), fresh.usedHeight());
                 EXPECT_EQ(edited.layout().pictureHeight(), fresh.layout().pictureHeight());
                 EXPECT_EQ(edited.scriptErrors(), fresh.scriptErrors());
+                EXPECT_EQ(edited.cutTexts(), fresh.cutTexts());
                 EXPECT_EQ(firstDifferentBlock(edited, freshRender(document, fonts)), -1);
             }
         }

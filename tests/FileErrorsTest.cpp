@@ -104,6 +104,8 @@ std::optional<FileErrorKind> kindOf(const std::function<void()> &operation)
         operation();
     } catch (const FileError &error) {
         return error.kind();
+    } catch (const FileReadError &error) {
+        return error.kind();
     }
     return std::nullopt;
 }

@@ -14,7 +14,9 @@ set(expected
     share/metainfo/de.abspannwerk.Abspannwerk.metainfo.xml
     share/mime/packages/abspannwerk.xml
     share/icons/hicolor/scalable/apps/abspannwerk.svg
-    share/doc/abspannwerk/copyright)
+    share/doc/abspannwerk/copyright
+    share/doc/abspannwerk/examples/beispiel.rba
+    share/doc/abspannwerk/examples/schriften.rbs)
 foreach(size 16 32 48 64 128 256)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/abspannwerk.png)
 endforeach()

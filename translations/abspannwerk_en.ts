@@ -381,6 +381,21 @@ call. Errors go to standard error.
     </message>
 </context>
 <context>
+    <name>CreditsSession</name>
+    <message>
+        <source>Schriften ändern</source>
+        <translation>Change fonts</translation>
+    </message>
+    <message>
+        <source>Schriften laden</source>
+        <translation>Load fonts</translation>
+    </message>
+    <message>
+        <source>Standardschriften</source>
+        <translation>Standard fonts</translation>
+    </message>
+</context>
+<context>
     <name>CreditsTreeModel</name>
     <message>
         <source>Unbekannter Befehl: </source>
@@ -389,6 +404,10 @@ call. Errors go to standard error.
     <message>
         <source>Unbekannte Befehle: </source>
         <translation>Unknown commands: </translation>
+    </message>
+    <message>
+        <source>Zu breit: wird am Bildrand abgeschnitten</source>
+        <translation>Too wide: cut off at the picture&apos;s edge</translation>
     </message>
 </context>
 <context>
@@ -630,6 +649,13 @@ call. Errors go to standard error.
     </message>
 </context>
 <context>
+    <name>FileReadError</name>
+    <message>
+        <source>Datei &quot;%1&quot; kann nicht gelesen werden. %2</source>
+        <translation>The file &quot;%1&quot; cannot be read. %2</translation>
+    </message>
+</context>
+<context>
     <name>FontChoiceDialog</name>
     <message>
         <source>Standard</source>
@@ -698,6 +724,17 @@ call. Errors go to standard error.
     <message>
         <source>Farbe</source>
         <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>FontFileCommands</name>
+    <message>
+        <source>Schriften speichern</source>
+        <translation>Save fonts</translation>
+    </message>
+    <message>
+        <source>RBW Schriftarten-Datei (RBS) (*.rbs)</source>
+        <translation>RBW font file (RBS) (*.rbs)</translation>
     </message>
 </context>
 <context>
@@ -1007,14 +1044,6 @@ The previous database is kept as %5 in the game folder.</translation>
 <context>
     <name>MainWindow</name>
     <message>
-        <source>1 Stelle</source>
-        <translation>1 place</translation>
-    </message>
-    <message>
-        <source>%1 Stellen</source>
-        <translation>%1 places</translation>
-    </message>
-    <message>
         <source>Unbenannt</source>
         <translation>Untitled</translation>
     </message>
@@ -1087,10 +1116,6 @@ The previous database is kept as %5 in the game folder.</translation>
         <translation>Change fonts...</translation>
     </message>
     <message>
-        <source>Picture exportieren...</source>
-        <translation>Export picture...</translation>
-    </message>
-    <message>
         <source>Alle Pictures exportieren...</source>
         <translation>Export all pictures...</translation>
     </message>
@@ -1158,6 +1183,14 @@ Editor for the closing credits of games made with RPG Maker 2000/2003.
 
 Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). Abspannwerk is free software and comes without any warranty.</translation>
     </message>
+    <message>
+        <source>Klicken wählt die erste Zeile mit Fehler</source>
+        <translation>Click to select the first line with an error</translation>
+    </message>
+    <message>
+        <source>Standardschriften</source>
+        <translation>Standard fonts</translation>
+    </message>
 </context>
 <context>
     <name>MoveNodeCommand</name>
@@ -1204,16 +1237,16 @@ Show the RPG Maker commands for them?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>RPG-Maker 2000 - Rollbild - Pic-Export</source>
-        <translation>RPG-Maker 2000 - Rollbild - Pic export</translation>
-    </message>
-    <message>
         <source>Dateinamen wählen</source>
         <translation>Choose file name</translation>
     </message>
     <message>
         <source>Bitmap (BMP) (*.bmp)</source>
         <translation>Bitmap (BMP) (*.bmp)</translation>
+    </message>
+    <message>
+        <source>RPG-Maker 2000 - Rollbild - Pic-Export - Block %1</source>
+        <translation>RPG-Maker 2000 - Rollbild - Pic export - Block %1</translation>
     </message>
 </context>
 <context>
@@ -1292,12 +1325,39 @@ Shall these files be replaced?</translation>
         <source>Die Credits wurden geändert. Sollen die Änderungen gespeichert werden?</source>
         <translation>The credits have changed. Shall the changes be saved?</translation>
     </message>
+    <message>
+        <source>Die Schriften wurden geändert. Sollen sie gespeichert werden?</source>
+        <translation>The fonts have changed. Shall they be saved?</translation>
+    </message>
 </context>
 <context>
     <name>RecentFilesMenu</name>
     <message>
         <source>Zuletzt geöffnet</source>
         <translation>Recently opened</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptErrorCount</name>
+    <message>
+        <source>1 Stelle</source>
+        <translation>1 place</translation>
+    </message>
+    <message>
+        <source>%1 Stellen</source>
+        <translation>%1 places</translation>
+    </message>
+    <message>
+        <source>1 Text zu breit</source>
+        <translation>1 text too wide</translation>
+    </message>
+    <message>
+        <source>%1 Texte zu breit</source>
+        <translation>%1 texts too wide</translation>
+    </message>
+    <message>
+        <source>Der Abspann enthält Fehler im Script (%1). Trotzdem schreiben?</source>
+        <translation>The credits contain script errors (%1). Write anyway?</translation>
     </message>
 </context>
 <context>

@@ -19,9 +19,10 @@ int main(int argc, char **argv)
     CreditsSession session;
     MainWindow window(session, dialogs);
     window.show();
-    // One optional argument: a credits file to open, as the desktop passes it.
+    window.openLastFontFile();
+    // One optional argument: a credits or font file to open, as the desktop passes it.
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() > 1)
-        window.openCreditsFile(arguments.at(1));
+        window.openFile(arguments.at(1));
     return application.exec();
 }

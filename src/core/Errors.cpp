@@ -39,6 +39,15 @@ QString FileError::messageFor(FileErrorKind kind)
     return QCoreApplication::translate("FileError", "E/A-Fehler %1").arg(int(kind));
 }
 
+FileReadError::FileReadError(const QString &fileName, const AbspannwerkError &reason)
+    : AbspannwerkError(
+          QCoreApplication::translate("FileReadError", "Datei \"%1\" kann nicht gelesen werden. %2")
+              .arg(fileName, userMessage(reason.message())))
+{
+    if (const auto *fileError = dynamic_cast<const FileError *>(&reason))
+        m_kind = fileError->kind();
+}
+
 InvalidIndexError::InvalidIndexError()
     : AbspannwerkError(QCoreApplication::translate("InvalidIndexError", "Ungültiger Index"))
 {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 // Failures that end a user action. Each carries the German message the user is shown;
 // userMessage() turns any of them into the final text of the error box.
@@ -45,6 +46,18 @@ public:
 
 private:
     FileErrorKind m_kind;
+};
+
+// A file could not be opened or read: the message names the file before the reason, whatever
+// failed, so that the user knows which file to look at.
+class FileReadError : public AbspannwerkError {
+public:
+    FileReadError(const QString &fileName, const AbspannwerkError &reason);
+    // The kind of the system's failure; nothing when the content was at fault.
+    std::optional<FileErrorKind> kind() const { return m_kind; }
+
+private:
+    std::optional<FileErrorKind> m_kind;
 };
 
 // A node was looked up by an index outside the list.

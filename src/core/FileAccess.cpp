@@ -39,10 +39,14 @@ std::unique_ptr<QFile> openForReading(const QString &fileName)
     return file;
 }
 
+QString shownName(const QString &fileName)
+{
+    return fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+}
+
 void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFailure &createFailure)
 {
-    const QString shownName =
-        fileName.isEmpty() ? fileName : QFileInfo(fileName).absoluteFilePath();
+    const QString shown = shownName(fileName);
     QSaveFile file(fileName);
     // A shared project folder may be closed to the user while its files are open to them;
     // refusing to save there would lose the work, so the file is then written in place.
@@ -55,12 +59,12 @@ void saveBytes(const QString &fileName, const QByteArray &bytes, const CreateFai
             error = EACCES;
         if (createFailure)
             createFailure(error);
-        throw FileError(FileErrors::kindForOpening(fileName, error), shownName);
+        throw FileError(FileErrors::kindForOpening(fileName, error), shown);
     }
     // QSaveFile buffers the bytes and commits even when their late write fails, so the
     // buffer is flushed and checked first.
     if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw FileError(FileErrors::kindForDevice(file.error(), errno), shownName);
+        throw FileError(FileErrors::kindForDevice(file.error(), errno), shown);
 }
 
 } // namespace FileAccess

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Errors.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -13,6 +15,20 @@ namespace FileAccess {
 
 // Opens fileName for reading only, so that a file without write access still loads.
 std::unique_ptr<QFile> openForReading(const QString &fileName);
+
+// fileName as messages name it: the whole path.
+QString shownName(const QString &fileName);
+
+// Runs step, which opens or reads fileName, and returns what it returns; a failure leaves as
+// FileReadError, which names the file.
+template <typename Step> auto readingNamed(const QString &fileName, Step &&step)
+{
+    try {
+        return step();
+    } catch (const AbspannwerkError &error) {
+        throw FileReadError(shownName(fileName), error);
+    }
+}
 
 // Called with the system's error number when the file cannot be created; throws the
 // caller's own error instead of the FileError.

@@ -190,8 +190,8 @@ void save(const CreditsDocument &document, const QString &fileName)
 void load(const QString &fileName, CreditsDocument &document)
 {
     document.clear();
-    const auto file = FileAccess::openForReading(fileName);
-    read(*file, document);
+    FileAccess::readingNamed(fileName,
+                             [&] { read(*FileAccess::openForReading(fileName), document); });
 }
 
 } // namespace CreditsFile

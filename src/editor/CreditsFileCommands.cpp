@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "document/CreditsFile.h"
+#include "editor/DialogFolders.h"
 #include "editor/RecentFiles.h"
 #include "editor/UserDialogs.h"
 #include "session/CreditsSession.h"
@@ -40,8 +41,8 @@ bool CreditsFileCommands::saveCredits()
 bool CreditsFileCommands::saveCreditsAs()
 {
     const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window,
-        {tr("Credits speichern"), tr("Quendels Credits (RBA) (*.rba)"), kCreditsSuffix, true});
+        m_window, {tr("Credits speichern"), tr("Quendels Credits (RBA) (*.rba)"), kCreditsSuffix,
+                   true, true, DialogFolders::startAt(m_session.fileName())});
     if (!name)
         return false;
     writeCredits(withDialogExtension(*name, CreditsFile::kExtension));
@@ -59,7 +60,8 @@ void CreditsFileCommands::openCredits()
     if (!mayDiscardChanges())
         return;
     const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window, {tr("Credits öffnen"), tr("Quendels Credits (RBA) (*.rba)"), QString(), false});
+        m_window, {tr("Credits öffnen"), tr("Quendels Credits (RBA) (*.rba)"), QString(), false,
+                   true, DialogFolders::startAt(m_session.fileName())});
     if (name)
         loadCredits(*name);
 }
@@ -92,6 +94,7 @@ void CreditsFileCommands::loadCredits(const QString &fileName)
 
 void CreditsFileCommands::rememberRecentFile(const QString &fileName)
 {
+    DialogFolders::rememberFile(fileName);
     RecentFiles::add(fileName);
     emit recentFilesChanged();
 }
@@ -100,7 +103,7 @@ bool CreditsFileCommands::mayDiscardChanges()
 {
     if (!m_session.isModified())
         return true;
-    switch (m_dialogs.askSaveChanges(m_window)) {
+    switch (m_dialogs.askSaveChanges(m_window, UserDialogs::Changes::Credits)) {
     case UserDialogs::Answer::Yes:
         return saveCredits();
     case UserDialogs::Answer::No:

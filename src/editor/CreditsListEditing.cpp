@@ -1,15 +1,13 @@
 #include "editor/CreditsListEditing.h"
 
-#include "document/CreditsPlainText.h"
+#include "editor/CreditsClipboard.h"
 #include "editor/HandlerGuard.h"
 #include "editor/TextEntryDialog.h"
 #include "editor/UserDialogs.h"
 #include "session/CreditsSession.h"
 
-#include <QClipboard>
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -22,6 +20,14 @@ QString removeStep()
 QString cutStep()
 {
     return QCoreApplication::translate("CreditsListEditing", "Ausschneiden");
+}
+
+// A node is one line of the picture: a text pasted with line breaks into the in-place editor
+// or the dialog keeps its words on that line.
+QString oneLine(QString text)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|[\\r\\n\\x{2028}\\x{2029}]"));
+    return text.replace(lineBreak, QStringLiteral(" "));
 }
 
 } // namespace
@@ -43,7 +49,6 @@ void CreditsListEditing::addSection()
         return;
     // At the very end of the list, whatever is selected.
     m_session.addSection(*text);
-    m_deleteKeyEnabled = true;
 }
 
 void CreditsListEditing::addEntry()
@@ -59,7 +64,6 @@ void CreditsListEditing::addEntry()
     if (!text)
         return;
     m_session.addEntry(selected, *text);
-    m_deleteKeyEnabled = true;
 }
 
 void CreditsListEditing::editSelectedText()
@@ -71,13 +75,10 @@ void CreditsListEditing::editSelectedText()
     if (!text)
         return;
     m_session.setText(selected, *text);
-    m_deleteKeyEnabled = true;
 }
 
 void CreditsListEditing::removeSelectedNode()
 {
-    // Unlike the Delete key in the list, the command needs no edit before it: it is chosen
-    // on purpose, and it can be undone.
     if (const CreditsNode *selected = requireSelectedNode())
         m_session.remove(selected, removeStep());
 }
@@ -85,24 +86,22 @@ void CreditsListEditing::removeSelectedNode()
 void CreditsListEditing::copySelectedNode()
 {
     if (const CreditsNode *selected = requireSelectedNode())
-        QGuiApplication::clipboard()->setText(CreditsPlainText::fromNode(*selected));
+        CreditsClipboard::put(*selected);
 }
 
 void CreditsListEditing::cutSelectedNode()
 {
     if (const CreditsNode *selected = requireSelectedNode()) {
-        QGuiApplication::clipboard()->setText(CreditsPlainText::fromNode(*selected));
+        CreditsClipboard::put(*selected);
         m_session.remove(selected, cutStep());
     }
 }
 
 void CreditsListEditing::pasteCredits()
 {
-    // Indented text, so that credits can come from and go to any text editor or list.
     using CreditsPlainText::Target;
     const Target target = m_session.selectedNode() ? Target::Section : Target::List;
-    const CreditsPlainText::Credits credits =
-        CreditsPlainText::parse(QGuiApplication::clipboard()->text(), target);
+    const CreditsPlainText::Credits credits = CreditsClipboard::take(target);
     if (credits.isEmpty()) {
         m_dialogs.showMessage(
             m_window, QCoreApplication::translate("CreditsListEditing",
@@ -110,12 +109,6 @@ void CreditsListEditing::pasteCredits()
         return;
     }
     m_session.paste(credits);
-    m_deleteKeyEnabled = true;
-}
-
-void CreditsListEditing::creditsReplaced()
-{
-    m_deleteKeyEnabled = m_session.document().count() > 0;
 }
 
 const CreditsNode *CreditsListEditing::requireSelectedNode()
@@ -138,32 +131,25 @@ std::optional<QString> CreditsListEditing::promptForText(const QString &initialT
     dialog.textEdit()->setFocus();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textEdit()->text();
-}
-
-void CreditsListEditing::inPlaceEditingStarted(const CreditsNode *)
-{
-    // The Delete key now belongs to the editor's text.
-    m_deleteKeyEnabled = false;
+    return oneLine(dialog.textEdit()->text());
 }
 
 void CreditsListEditing::inPlaceEditingAccepted(const CreditsNode *node, const QString &text)
 {
+    runHandler(m_dialogs, m_window, [&] { m_session.setText(node, oneLine(text)); });
+}
+
+void CreditsListEditing::deleteKeyPressed()
+{
     runHandler(m_dialogs, m_window, [&] {
-        m_session.setText(node, text);
-        m_deleteKeyEnabled = true;
+        if (const CreditsNode *selected = m_session.selectedNode())
+            m_session.remove(selected, removeStep());
     });
 }
 
-void CreditsListEditing::keyPressedInList(int key)
+void CreditsListEditing::keyPressedInList()
 {
     runHandler(m_dialogs, m_window, [&] {
-        if (key == Qt::Key_Delete && m_deleteKeyEnabled) {
-            if (const CreditsNode *selected = m_session.selectedNode())
-                m_session.remove(selected, removeStep());
-        }
-        if (m_session.document().count() == 0)
-            m_deleteKeyEnabled = false;
         // A key in the list takes the block frame away, as a fresh pass did; with exactly one
         // node the frame drawn by a press in the preview stays.
         if (m_session.document().count() != 1)

@@ -30,17 +30,10 @@ public:
     void cutSelectedNode();
     void pasteCredits();
 
-    // Whether the Delete key may delete the selected node: not while a text is edited in
-    // place, and not before the first edit or load.
-    bool deleteKeyEnabled() const { return m_deleteKeyEnabled; }
-    void setDeleteKeyEnabled(bool enabled) { m_deleteKeyEnabled = enabled; }
-    // The session holds other credits now: new ones, or those of a file, however far it was
-    // read. The Delete key waits for the first edit of new credits.
-    void creditsReplaced();
-
-    void inPlaceEditingStarted(const CreditsNode *node) override;
     void inPlaceEditingAccepted(const CreditsNode *node, const QString &text) override;
-    void keyPressedInList(int key) override;
+    void keyPressedInList() override;
+    // Deletes the selected node, as "Löschen" does; with nothing selected the key does nothing.
+    void deleteKeyPressed() override;
 
 private:
     std::optional<QString> promptForText(const QString &initialText);
@@ -52,5 +45,4 @@ private:
     QWidget *m_window;
     // One dialog for all three buttons; it keeps the last text while hidden.
     std::unique_ptr<TextEntryDialog> m_textEntryDialog;
-    bool m_deleteKeyEnabled = false;
 };

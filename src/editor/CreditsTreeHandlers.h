@@ -7,12 +7,12 @@ class QString;
 // keeps the selection, the in-place editor and the moves by drag and drop.
 class CreditsTreeHandlers {
 public:
-    // In-place editing of node begins.
-    virtual void inPlaceEditingStarted(const CreditsNode *node) = 0;
     // In-place editing of node ended with the accepted text.
     virtual void inPlaceEditingAccepted(const CreditsNode *node, const QString &text) = 0;
-    // A key went down in the list or in its in-place editor (a Qt::Key value).
-    virtual void keyPressedInList(int key) = 0;
+    // A key went down in the list or in its in-place editor.
+    virtual void keyPressedInList() = 0;
+    // Delete went down in the list itself, with no in-place editor open.
+    virtual void deleteKeyPressed() = 0;
 
 protected:
     ~CreditsTreeHandlers() = default;

@@ -52,7 +52,7 @@ void CreditsTreeModel::connectDocument()
     connect(&m_document, &CreditsDocument::nodeMoved, this, [this] { endMoveRows(); });
     connect(&m_document, &CreditsDocument::aboutToBeCleared, this, [this] {
         beginResetModel();
-        m_unknownCommands.clear();
+        m_marks.clear();
     });
     connect(&m_document, &CreditsDocument::cleared, this, [this] { endResetModel(); });
     connect(&m_document, &CreditsDocument::textChanged, this, [this](const CreditsNode *node) {
@@ -113,16 +113,16 @@ QVariant CreditsTreeModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
     case Qt::DecorationRole:
     case Qt::ToolTipRole:
-        return scriptErrorMark(node, role);
+        return mark(node, role);
     default:
         return {};
     }
 }
 
-QVariant CreditsTreeModel::scriptErrorMark(const CreditsNode *node, int role) const
+QVariant CreditsTreeModel::mark(const CreditsNode *node, int role) const
 {
-    const auto marked = m_unknownCommands.constFind(node);
-    if (marked == m_unknownCommands.cend())
+    const auto marked = m_marks.constFind(node);
+    if (marked == m_marks.cend())
         return {};
     switch (role) {
     case Qt::ForegroundRole:
@@ -130,26 +130,37 @@ QVariant CreditsTreeModel::scriptErrorMark(const CreditsNode *node, int role) co
     case Qt::DecorationRole:
         return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
     default:
-        return scriptErrorToolTip(*marked);
+        return *marked;
     }
 }
 
-void CreditsTreeModel::setScriptErrors(const QList<ScriptError> &errors)
+void CreditsTreeModel::setMarks(const QList<ScriptError> &errors, const QList<int> &cutTexts)
 {
-    QHash<const CreditsNode *, QStringList> marks;
+    QHash<const CreditsNode *, QStringList> unknownCommands;
     for (const ScriptError &error : errors)
-        marks[m_document.nodeAt(error.nodeIndex)].append(error.command);
+        unknownCommands[m_document.nodeAt(error.nodeIndex)].append(error.command);
+    QHash<const CreditsNode *, QString> marks;
+    for (auto node = unknownCommands.cbegin(); node != unknownCommands.cend(); ++node)
+        marks.insert(node.key(), scriptErrorToolTip(node.value()));
+    for (int index : cutTexts) {
+        if (index < 0)
+            continue;
+        QString &toolTip = marks[m_document.nodeAt(index)];
+        if (!toolTip.isEmpty())
+            toolTip += QLatin1Char('\n');
+        toolTip += tr("Zu breit: wird am Bildrand abgeschnitten");
+    }
 
     QList<const CreditsNode *> changed;
     for (auto mark = marks.cbegin(); mark != marks.cend(); ++mark) {
-        if (m_unknownCommands.value(mark.key()) != mark.value())
+        if (m_marks.value(mark.key()) != mark.value())
             changed.append(mark.key());
     }
-    for (auto mark = m_unknownCommands.cbegin(); mark != m_unknownCommands.cend(); ++mark) {
+    for (auto mark = m_marks.cbegin(); mark != m_marks.cend(); ++mark) {
         if (!marks.contains(mark.key()))
             changed.append(mark.key());
     }
-    m_unknownCommands = std::move(marks);
+    m_marks = std::move(marks);
     for (const CreditsNode *node : std::as_const(changed)) {
         const QModelIndex index = indexOf(node);
         emit dataChanged(index, index, kMarkRoles);
@@ -162,7 +173,7 @@ void CreditsTreeModel::forgetMarks(const CreditsNode *parent, int first, int las
     const CreditsNode *parentNode = parent ? parent : m_document.root();
     for (int row = first; row <= last; ++row) {
         const CreditsNode *node = parentNode->child(row);
-        m_unknownCommands.remove(node);
+        m_marks.remove(node);
         if (node->hasChildren())
             forgetMarks(node, 0, node->childCount() - 1);
     }

@@ -31,9 +31,9 @@ public:
     QModelIndex indexOf(const CreditsNode *node) const;
     static const CreditsNode *nodeAt(const QModelIndex &index);
 
-    // Marks the nodes named by the errors of a render pass of the document as it is now, and
-    // unmarks every other node.
-    void setScriptErrors(const QList<ScriptError> &errors);
+    // Marks the nodes named by the script errors and the cut texts (node indexes) of a render
+    // pass of the document as it is now, and unmarks every other node.
+    void setMarks(const QList<ScriptError> &errors, const QList<int> &cutTexts);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -44,10 +44,11 @@ public:
 
 private:
     void connectDocument();
-    QVariant scriptErrorMark(const CreditsNode *node, int role) const;
+    QVariant mark(const CreditsNode *node, int role) const;
     void forgetMarks(const CreditsNode *parent, int first, int last);
 
     const CreditsDocument &m_document;
-    // Keyed by node, so that a mark moves with its node until the next pass.
-    QHash<const CreditsNode *, QStringList> m_unknownCommands;
+    // The tooltip of each marked node, keyed by node, so that a mark moves with its node
+    // until the next pass.
+    QHash<const CreditsNode *, QString> m_marks;
 };

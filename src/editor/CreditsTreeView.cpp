@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -101,7 +102,7 @@ void CreditsTreeView::selectNode(const CreditsNode *node)
 
 const CreditsNode *CreditsTreeView::dropTarget() const
 {
-    return m_dragging ? CreditsTreeModel::nodeAt(m_dropTarget) : nullptr;
+    return m_dragging && !m_dropAtEnd ? CreditsTreeModel::nodeAt(m_dropTarget) : nullptr;
 }
 
 const CreditsNode *CreditsTreeView::nodeAtPoint(int x, int y) const
@@ -139,14 +140,20 @@ void CreditsTreeView::keyPressEvent(QKeyEvent *event)
         cancelDrag();
         return;
     }
-    m_handlers.keyPressedInList(event->key());
-    QTreeView::keyPressEvent(event);
+    // The in-place editor takes its own keys, so a Delete that reaches the list is meant for
+    // the selected node.
+    const bool deletes = event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier;
+    if (deletes)
+        m_handlers.deleteKeyPressed();
+    m_handlers.keyPressedInList();
+    if (!deletes)
+        QTreeView::keyPressEvent(event);
 }
 
 bool CreditsTreeView::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched != this)
-        m_handlers.keyPressedInList(static_cast<QKeyEvent *>(event)->key());
+        m_handlers.keyPressedInList();
     return QTreeView::eventFilter(watched, event);
 }
 
@@ -154,10 +161,8 @@ bool CreditsTreeView::edit(const QModelIndex &index, EditTrigger trigger, QEvent
 {
     const bool wasEditing = state() == EditingState;
     const bool result = QTreeView::edit(index, trigger, event);
-    if (result && !wasEditing && state() == EditingState) {
+    if (result && !wasEditing && state() == EditingState)
         m_editedIndex = index;
-        m_handlers.inPlaceEditingStarted(CreditsTreeModel::nodeAt(index));
-    }
     return result;
 }
 
@@ -211,6 +216,7 @@ void CreditsTreeView::beginDrag()
     selectNode(nodeAtPoint(m_pressPosition.x(), m_pressPosition.y()));
     m_dragging = true;
     m_dropTarget = QPersistentModelIndex();
+    m_dropAtEnd = false;
 }
 
 bool CreditsTreeView::dragOver(const QPoint &position)
@@ -220,7 +226,17 @@ bool CreditsTreeView::dragOver(const QPoint &position)
     const QModelIndex under = indexAt(position);
     if (under.isValid())
         m_dropTarget = under;
-    return acceptsDropAt(position);
+    m_dropAtEnd = isBelowLastRow(position);
+    return m_dropAtEnd || acceptsDropAt(position);
+}
+
+bool CreditsTreeView::isBelowLastRow(const QPoint &position) const
+{
+    const int count = m_model.document().count();
+    if (count == 0)
+        return false;
+    const QModelIndex last = m_model.indexOf(m_model.document().nodeAt(count - 1));
+    return position.y() > visualRect(last).bottom();
 }
 
 bool CreditsTreeView::acceptsDropAt(const QPoint &position) const
@@ -246,8 +262,11 @@ void CreditsTreeView::endDrag(const QPoint &position)
     const bool accepted = dragOver(position);
     const CreditsNode *dragged = selectedNode();
     const CreditsNode *target = dropTarget();
+    const bool atEnd = m_dropAtEnd;
     cancelDrag();
-    if (accepted && dragged && target)
+    if (accepted && dragged && atEnd)
+        m_session.moveToEnd(dragged);
+    else if (accepted && dragged && target)
         m_session.moveBefore(dragged, target);
 }
 
@@ -255,6 +274,7 @@ void CreditsTreeView::cancelDrag()
 {
     m_dragging = false;
     m_dropTarget = QPersistentModelIndex();
+    m_dropAtEnd = false;
     viewport()->unsetCursor();
     viewport()->update();
 }
@@ -276,6 +296,19 @@ void CreditsTreeView::drawRow(QPainter *painter, const QStyleOptionViewItem &opt
     }
     // While dragging, the highlight marks the drop target instead of the selection.
     QStyleOptionViewItem highlighted = option;
-    highlighted.state.setFlag(QStyle::State_Selected, index == m_dropTarget);
+    highlighted.state.setFlag(QStyle::State_Selected, !m_dropAtEnd && index == m_dropTarget);
     QTreeView::drawRow(painter, highlighted, index);
+}
+
+void CreditsTreeView::paintEvent(QPaintEvent *event)
+{
+    QTreeView::paintEvent(event);
+    if (!m_dragging || !m_dropAtEnd)
+        return;
+    // No row to highlight: a line below the last one shows where the node goes.
+    const CreditsDocument &document = m_model.document();
+    const QRect last = visualRect(m_model.indexOf(document.nodeAt(document.count() - 1)));
+    QPainter painter(viewport());
+    painter.fillRect(QRect(0, last.bottom() + 1, viewport()->width(), 2),
+                     palette().color(QPalette::Highlight));
 }

@@ -14,7 +14,8 @@ class CreditsTreeModel;
 // The drag is tracked here with the mouse events instead of Qt's drag and drop: it never leaves
 // the list, Qt's internal move follows other rules, and the list must know the node it last
 // highlighted as drop target. The dragged node goes before that node, at its level, by the
-// session's move.
+// session's move; dropped below the last row, it goes to the end: a section last in the list,
+// an entry last in the last section.
 class CreditsTreeView : public QTreeView {
     Q_OBJECT
 
@@ -24,7 +25,8 @@ public:
 
     // The highlighted node; a row Qt makes current without highlighting it is not selected.
     const CreditsNode *selectedNode() const;
-    // During a drag, the node the pointer was over last; otherwise nullptr.
+    // During a drag, the node the pointer was over last; otherwise nullptr, also while the
+    // pointer is below the last row.
     const CreditsNode *dropTarget() const;
     // The node in the row at the viewport point (x, y), or nullptr.
     const CreditsNode *nodeAtPoint(int x, int y) const;
@@ -42,6 +44,7 @@ protected:
                                                          const QEvent *event) const override;
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void connectSignals();
@@ -56,6 +59,7 @@ private:
     void endDrag(const QPoint &position);
     void cancelDrag();
     bool dragOver(const QPoint &position);
+    bool isBelowLastRow(const QPoint &position) const;
     void scrollNearEdge(const QPoint &position);
 
     CreditsTreeModel &m_model;
@@ -68,4 +72,5 @@ private:
     QPoint m_pressPosition;
     bool m_dragging = false;
     QPersistentModelIndex m_dropTarget;
+    bool m_dropAtEnd = false;
 };

@@ -35,6 +35,10 @@ public:
     // Set until the first opening has given the frame strips the window's background.
     bool framesPending() const { return m_framesPending; }
 
+signals:
+    // "Sichern" wrote the fonts to fileName, or "Laden" read them from it.
+    void fontFileUsed(const QString &fileName, const FontSet &fonts);
+
 protected:
     void done(int result) override;
     void keyPressEvent(QKeyEvent *event) override;

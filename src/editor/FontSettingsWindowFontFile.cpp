@@ -4,6 +4,7 @@
 #include "editor/FontSettingsWindow.h"
 
 #include "core/FileNames.h"
+#include "editor/DialogFolders.h"
 #include "editor/FileDropFilter.h"
 #include "editor/HandlerGuard.h"
 #include "editor/UserDialogs.h"
@@ -20,23 +21,32 @@ void FontSettingsWindow::saveFontFile()
     UserDialogs::FileDialog dialog{tr("Schriften speichern"),
                                    tr("RBW Schriftarten-Datei (RBS) (*.rbs)"), kFontSuffix, true};
     dialog.askBeforeReplacing = false;
+    dialog.start = DialogFolders::startAt(QString());
     const std::optional<QString> name = m_dialogs.chooseFile(this, dialog);
-    if (name)
-        FontFile::save(m_fonts, withDialogExtension(*name, FontFile::kExtension));
+    if (!name)
+        return;
+    const QString fileName = withDialogExtension(*name, FontFile::kExtension);
+    FontFile::save(m_fonts, fileName);
+    DialogFolders::rememberFile(fileName);
+    emit fontFileUsed(fileName, m_fonts);
 }
 
 void FontSettingsWindow::loadFontFile()
 {
-    const std::optional<QString> name = m_dialogs.chooseFile(
-        this, {tr("Schriften laden"), tr("RBW Schriftarten-Datei (*.rbs)"), kFontSuffix, false});
-    if (name)
-        loadFontFile(*name);
+    const std::optional<QString> name =
+        m_dialogs.chooseFile(this, {tr("Schriften laden"), tr("RBW Schriftarten-Datei (*.rbs)"),
+                                    kFontSuffix, false, true, DialogFolders::startAt(QString())});
+    if (!name)
+        return;
+    loadFontFile(*name);
+    DialogFolders::rememberFile(*name);
 }
 
 void FontSettingsWindow::loadFontFile(const QString &fileName)
 {
     // Each record shows at once; the backup stays, so "Abbrechen" still undoes the loading.
     FontFile::load(fileName, m_fonts, [this](int) { redrawPreviews(); });
+    emit fontFileUsed(fileName, m_fonts);
 }
 
 void FontSettingsWindow::acceptDroppedFontFiles()

@@ -1,6 +1,7 @@
 #include "editor/GameInstallCommand.h"
 
 #include "editor/GameInstallDialog.h"
+#include "editor/ScriptErrorCount.h"
 #include "editor/UserDialogs.h"
 #include "game/CreditsInstaller.h"
 #include "session/CreditsSession.h"
@@ -65,6 +66,8 @@ GameInstallCommand::GameInstallCommand(CreditsSession &session, UserDialogs &dia
 
 void GameInstallCommand::installIntoGame()
 {
+    if (!ScriptErrorCount::mayWritePictures(m_session, m_dialogs, m_window))
+        return;
     CreditsInstallation proposal;
     proposal.gameFolder = QSettings().value(kGameFolderKey).toString();
     proposal.pictureBase = m_session.pictureBaseName();
@@ -80,10 +83,12 @@ void GameInstallCommand::installIntoGame()
     const InstallationCheck check = CreditsInstaller::check(installation);
     if (check.existingEventId &&
         !m_dialogs.confirm(m_window,
-                           replaceEventQuestion(*check.existingEventId, installation.eventName)))
+                           replaceEventQuestion(*check.existingEventId, installation.eventName),
+                           UserDialogs::Answer::No))
         return;
     if (!check.existingPictures.isEmpty() &&
-        !m_dialogs.confirm(m_window, replacePicturesQuestion(check.existingPictures)))
+        !m_dialogs.confirm(m_window, replacePicturesQuestion(check.existingPictures),
+                           UserDialogs::Answer::No))
         return;
 
     const InstallationResult result = CreditsInstaller::install(

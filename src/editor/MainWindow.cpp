@@ -4,14 +4,19 @@
 #include "editor/CreditsFileCommands.h"
 #include "editor/CreditsListEditing.h"
 #include "editor/CreditsTreeModel.h"
+#include "editor/CreditsTreeView.h"
 #include "editor/FileDropFilter.h"
+#include "editor/FontFileCommands.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GameInstallCommand.h"
 #include "editor/HandlerGuard.h"
 #include "editor/HelpKeyFilter.h"
 #include "editor/HelpWindow.h"
 #include "editor/PictureExportCommands.h"
+#include "editor/PreviewScrollArea.h"
 #include "editor/RecentFilesMenu.h"
+#include "editor/ScriptErrorCount.h"
+#include "fonts/FontFile.h"
 #include "session/CreditsSession.h"
 
 #include <QAction>
@@ -22,19 +27,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 
-namespace {
-
-// "Fehler im Script! (3 Stellen)": each unknown command is one place to correct.
-QString scriptErrorCount(qsizetype count)
-{
-    const QString places = count == 1
-                               ? QCoreApplication::translate("MainWindow", "1 Stelle")
-                               : QCoreApplication::translate("MainWindow", "%1 Stellen").arg(count);
-    return QStringLiteral("%1 (%2)").arg(scriptErrorMessage(), places);
-}
-
-} // namespace
+#include <algorithm>
+#include <optional>
+#include <utility>
 
 MainWindow::MainWindow(CreditsSession &session, UserDialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_session(session), m_dialogs(dialogs),
@@ -43,12 +40,13 @@ MainWindow::MainWindow(CreditsSession &session, UserDialogs &dialogs, QWidget *p
       m_pictureExport(std::make_unique<PictureExportCommands>(session, dialogs, this)),
       m_gameInstall(std::make_unique<GameInstallCommand>(session, dialogs, this)),
       m_fileCommands(new CreditsFileCommands(session, dialogs, this)),
+      m_fontFileCommands(new FontFileCommands(session, dialogs, this)),
       m_helpWindow(std::make_unique<HelpWindow>()),
       m_fontSettingsWindow(std::make_unique<FontSettingsWindow>(dialogs))
 {
     createControls();
     connectSession();
-    acceptDroppedCreditsFiles();
+    acceptDroppedFiles();
     new HelpKeyFilter([this] { showHelp(); }, this);
     updateWindowTitle();
 }
@@ -71,40 +69,49 @@ void MainWindow::connectSession()
     connect(&document, &CreditsDocument::title1Changed, this, &MainWindow::showTitles);
     connect(&document, &CreditsDocument::title2Changed, this, &MainWindow::showTitles);
     connect(&m_session, &CreditsSession::pictureChanged, this, &MainWindow::showPicture);
+    // Other credits are read from their start.
     connect(&m_session, &CreditsSession::creditsReplaced, this,
-            [this] { m_listEditing->creditsReplaced(); });
+            [this] { m_previewScrollArea->verticalScrollBar()->setValue(0); });
     connect(&m_session, &CreditsSession::fileNameChanged, this, &MainWindow::updateWindowTitle);
     connect(&m_session, &CreditsSession::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_fileCommands, &CreditsFileCommands::recentFilesChanged, m_recentFilesMenu,
             &RecentFilesMenu::showFiles);
 }
 
-void MainWindow::acceptDroppedCreditsFiles()
+void MainWindow::acceptDroppedFiles()
 {
-    auto *drop = new FileDropFilter(
+    auto *credits = new FileDropFilter(
         CreditsFile::kExtension,
         [this](const QString &fileName) {
             guarded([this, &fileName] { m_fileCommands->loadAfterAsking(fileName); });
         },
         this);
+    auto *fonts = new FileDropFilter(
+        FontFile::kExtension,
+        [this](const QString &fileName) {
+            guarded([this, &fileName] { m_fontFileCommands->loadFonts(fileName); });
+        },
+        this);
     // The edit boxes would take the file's name as text.
-    for (QWidget *target : QList<QWidget *>{this, m_title1Edit, m_title2Edit})
-        drop->watch(target);
+    for (QWidget *target : QList<QWidget *>{this, m_title1Edit, m_title2Edit}) {
+        credits->watch(target);
+        fonts->watch(target);
+    }
 }
 
-void MainWindow::openCreditsFile(const QString &fileName)
+void MainWindow::openFile(const QString &fileName)
 {
-    guarded([this, &fileName] { m_fileCommands->loadCredits(fileName); });
+    // The desktop opens font files with the editor too; taken as credits, "Speichern" would
+    // write credits over the fonts.
+    if (fileName.endsWith(FontFile::kExtension, Qt::CaseInsensitive))
+        guarded([this, &fileName] { m_fontFileCommands->loadFonts(fileName); });
+    else
+        guarded([this, &fileName] { m_fileCommands->loadCredits(fileName); });
 }
 
-bool MainWindow::deleteKeyEnabled() const
+void MainWindow::openLastFontFile()
 {
-    return m_listEditing->deleteKeyEnabled();
-}
-
-void MainWindow::setDeleteKeyEnabled(bool enabled)
-{
-    m_listEditing->setDeleteKeyEnabled(enabled);
+    guarded([this] { m_fontFileCommands->openLastFontFile(); });
 }
 
 void MainWindow::showEvent(QShowEvent *event)
@@ -119,7 +126,10 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     bool mayClose = false;
-    guarded([this, &mayClose] { mayClose = m_fileCommands->mayDiscardChanges(); });
+    guarded([this, &mayClose] {
+        mayClose =
+            m_fileCommands->mayDiscardChanges() && m_fontFileCommands->mayDiscardFontChanges();
+    });
     if (mayClose)
         event->accept();
     else
@@ -132,6 +142,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     // the whole credits, which holds the title's typing as well.
     if (isHistoryKey(event))
         return true;
+    if (watched == m_scriptErrorLine && event->type() == QEvent::MouseButtonRelease)
+        selectFirstMarkedNode();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -157,13 +169,30 @@ void MainWindow::showTitles()
 
 void MainWindow::showPicture()
 {
-    // The unknown script commands are marked in the list and counted below the preview. No
-    // message box: a pass follows every keystroke, and a box would take the focus from the
-    // in-place editor whose key event is still being handled.
-    const QList<ScriptError> &errors = m_session.picture().scriptErrors();
-    m_model->setScriptErrors(errors);
-    m_scriptErrorLine->setText(errors.isEmpty() ? QString() : scriptErrorCount(errors.size()));
-    m_scriptErrorLine->setVisible(!errors.isEmpty());
+    // The unknown script commands and the texts cut at the picture's edge are marked in the
+    // list and counted below the preview. No message box: a pass follows every keystroke, and
+    // a box would take the focus from the in-place editor whose key event is still being
+    // handled.
+    const FramedPicture &picture = m_session.picture();
+    m_model->setMarks(picture.scriptErrors(), picture.cutTexts());
+    const QString line =
+        ScriptErrorCount::line(picture.scriptErrors().size(), picture.cutTexts().size());
+    m_scriptErrorLine->setText(line);
+    m_scriptErrorLine->setVisible(!line.isEmpty());
+}
+
+void MainWindow::selectFirstMarkedNode()
+{
+    const FramedPicture &picture = m_session.picture();
+    QList<int> marked = picture.cutTexts();
+    for (const ScriptError &error : picture.scriptErrors())
+        marked.append(error.nodeIndex);
+    // Titles have no row in the list.
+    marked.removeIf([](int index) { return index < 0; });
+    if (marked.isEmpty())
+        return;
+    m_session.setSelectedNode(m_session.document().nodeAt(*std::ranges::min_element(marked)));
+    m_sectionTree->setFocus();
 }
 
 void MainWindow::updateWindowTitle()
@@ -185,6 +214,18 @@ void MainWindow::editFonts()
     // "Abbrechen" gives the window back the fonts it was opened with; "OK" and the close box
     // keep its changes.
     m_fontSettingsWindow->setFonts(m_session.fonts());
+    std::optional<std::pair<QString, FontSet>> fontFile;
+    const QMetaObject::Connection fontFileUse =
+        connect(m_fontSettingsWindow.get(), &FontSettingsWindow::fontFileUsed, this,
+                [&fontFile](const QString &fileName, const FontSet &fonts) {
+                    fontFile = {fileName, fonts};
+                });
     m_fontSettingsWindow->exec();
-    m_session.setFonts(m_fontSettingsWindow->fonts());
+    disconnect(fontFileUse);
+    const FontSet &kept = m_fontSettingsWindow->fonts();
+    m_session.setFonts(kept);
+    // The file read or written last is the current font file only if its fonts were kept:
+    // after "Abbrechen" the credits go on with the fonts they had.
+    if (fontFile && fontFile->second == kept)
+        m_fontFileCommands->fontFileUsed(fontFile->first, kept);
 }

@@ -10,6 +10,7 @@ class CreditsListEditing;
 class CreditsSession;
 class CreditsTreeModel;
 class CreditsTreeView;
+class FontFileCommands;
 class FontSettingsWindow;
 class GameInstallCommand;
 class HelpWindow;
@@ -36,11 +37,12 @@ public:
     MainWindow(CreditsSession &session, UserDialogs &dialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // Loads a credits file as "Laden" does after its dialog; errors go to the error box.
-    void openCreditsFile(const QString &fileName);
-    // Whether the Delete key in the list may delete the selected node.
-    bool deleteKeyEnabled() const;
-    void setDeleteKeyEnabled(bool enabled);
+    // Opens the file given at start: a font file's fonts as the font window's "Laden" takes
+    // them, any other file as credits, as "Laden" does after its dialog. Errors go to the
+    // error box.
+    void openFile(const QString &fileName);
+    // Loads the font file of the last run; errors go to the error box.
+    void openLastFontFile();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -50,10 +52,10 @@ protected:
 private:
     // One action per command, shared by the menu bar and the preview's popup menu.
     struct Actions {
-        QAction *newCredits, *open, *save, *saveAs, *fontSettings, *exportSelectedBlock,
-            *exportAllBlocks, *installIntoGame, *quit;
-        // The popup menu's own captions for two of the commands above.
-        QAction *editFonts, *exportBlock;
+        QAction *newCredits, *open, *save, *saveAs, *fontSettings, *standardFonts,
+            *exportSelectedBlock, *exportAllBlocks, *installIntoGame, *quit;
+        // The popup menu's own caption for the font window.
+        QAction *editFonts;
         QAction *undo, *redo, *cut, *copy, *paste, *addSection, *addEntry, *editText, *remove;
         QAction *rpgMakerCommands, *playCredits;
         QAction *help, *about;
@@ -88,10 +90,12 @@ private:
 
     // Following the session.
     void connectSession();
-    void acceptDroppedCreditsFiles();
+    void acceptDroppedFiles();
     void showTitles();
     void showPicture();
     void updateWindowTitle();
+    // The line below the preview names no node; a click on it selects the first one marked.
+    void selectFirstMarkedNode();
     bool isHistoryKey(QEvent *event) const;
 
     // The other windows.
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<PictureExportCommands> m_pictureExport;
     std::unique_ptr<GameInstallCommand> m_gameInstall;
     CreditsFileCommands *m_fileCommands;
+    FontFileCommands *m_fontFileCommands;
     // Windows of their own, not children of this one, as they were made beside it.
     std::unique_ptr<HelpWindow> m_helpWindow;
     std::unique_ptr<FontSettingsWindow> m_fontSettingsWindow;

@@ -151,6 +151,9 @@ void MainWindow::createScriptErrorLine()
     QPalette palette = m_scriptErrorLine->palette();
     palette.setColor(QPalette::WindowText, Qt::red);
     m_scriptErrorLine->setPalette(palette);
+    m_scriptErrorLine->setCursor(Qt::PointingHandCursor);
+    m_scriptErrorLine->setToolTip(tr("Klicken wählt die erste Zeile mit Fehler"));
+    m_scriptErrorLine->installEventFilter(this);
     m_scriptErrorLine->hide();
 }
 

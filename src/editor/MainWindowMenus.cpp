@@ -6,6 +6,7 @@
 #include "core/Version.h"
 #include "editor/CreditsFileCommands.h"
 #include "editor/CreditsListEditing.h"
+#include "editor/FontFileCommands.h"
 #include "editor/GameInstallCommand.h"
 #include "editor/LanguageMenu.h"
 #include "editor/PictureExportCommands.h"
@@ -55,14 +56,14 @@ void MainWindow::createFileActions()
                    [this] { m_fileCommands->saveCreditsAs(); }, {Qt::CTRL | Qt::SHIFT | Qt::Key_S});
     m_actions.fontSettings =
         addCommand("fontSettingsAction", tr("Schriftarten..."), [this] { editFonts(); });
+    m_actions.standardFonts = addCommand("standardFontsAction", tr("Standardschriften"),
+                                         [this] { m_fontFileCommands->useStandardFonts(); });
     m_actions.exportSelectedBlock =
         addCommand("exportSelectedBlockAction", tr("Block exportieren..."),
                    [this] { m_pictureExport->exportSelectedBlock(); });
-    // The same two commands under the captions the preview's popup menu always had.
+    // The font window under the caption the preview's popup menu always had.
     m_actions.editFonts =
         addCommand("editFontsAction", tr("Schriftarten ändern..."), [this] { editFonts(); });
-    m_actions.exportBlock = addCommand("exportBlockAction", tr("Picture exportieren..."),
-                                       [this] { m_pictureExport->exportSelectedBlock(); });
     m_actions.exportAllBlocks =
         addCommand("exportAllBlocksAction", tr("Alle Pictures exportieren..."),
                    [this] { m_pictureExport->exportAllBlocks(); });
@@ -137,8 +138,9 @@ void MainWindow::createMenuBar()
     });
     fileMenu->addActions({m_actions.save, m_actions.saveAs});
     fileMenu->addSeparator();
-    fileMenu->addActions({m_actions.fontSettings, m_actions.exportSelectedBlock,
-                          m_actions.exportAllBlocks, m_actions.installIntoGame});
+    fileMenu->addActions({m_actions.fontSettings, m_actions.standardFonts,
+                          m_actions.exportSelectedBlock, m_actions.exportAllBlocks,
+                          m_actions.installIntoGame});
     fileMenu->addSeparator();
     fileMenu->addAction(m_actions.quit);
 
@@ -170,7 +172,7 @@ void MainWindow::createPreviewMenu()
     m_previewMenu = new QMenu(this);
     m_previewMenu->setObjectName(QStringLiteral("previewMenu"));
     // Beyond the original: the whole set of blocks at once, its commands and its preview.
-    m_previewMenu->addActions({m_actions.editFonts, m_actions.exportBlock,
+    m_previewMenu->addActions({m_actions.editFonts, m_actions.exportSelectedBlock,
                                m_actions.exportAllBlocks, m_actions.installIntoGame,
                                m_actions.rpgMakerCommands, m_actions.playCredits});
     m_previewMenu->addSeparator()->setObjectName(QStringLiteral("helpSeparator"));

@@ -2,8 +2,10 @@
 
 #include "core/Errors.h"
 #include "editor/CommandListWindow.h"
+#include "editor/DialogFolders.h"
 #include "editor/PictureExportWindow.h"
 #include "editor/PictureSetExport.h"
+#include "editor/ScriptErrorCount.h"
 #include "editor/ScrollPreviewWindow.h"
 #include "editor/UserDialogs.h"
 #include "export/Blocks.h"
@@ -12,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,19 +46,24 @@ PictureExportCommands::~PictureExportCommands() = default;
 void PictureExportCommands::exportSelectedBlock()
 {
     // The block as exported never has the frame, and the preview shows none once the export
-    // began. Before the first press no block is chosen and the window gets a black block.
+    // began. Before the first press the picture's start is meant.
     m_session.clearBlockFrame();
-    m_exportWindow->setPicture(m_session.picture().block(m_session.selectedBlock()));
+    const int block = std::max(m_session.selectedBlock(), 1);
+    m_exportWindow->setPicture(m_session.picture().block(block), block);
     m_exportWindow->exec();
 }
 
 void PictureExportCommands::exportAllBlocks()
 {
+    if (!ScriptErrorCount::mayWritePictures(m_session, m_dialogs, m_window))
+        return;
     const std::optional<QString> folder = m_dialogs.chooseFolder(
         m_window,
-        QCoreApplication::translate("PictureExportCommands", "Ordner für die Pictures wählen"));
+        QCoreApplication::translate("PictureExportCommands", "Ordner für die Pictures wählen"),
+        DialogFolders::startFolder(m_session.fileName()));
     if (!folder)
         return;
+    DialogFolders::rememberFolder(*folder);
     const std::optional<QString> base = askPictureBaseName();
     if (!base)
         return;
@@ -64,11 +73,13 @@ void PictureExportCommands::exportAllBlocks()
     const PictureSet pictures(*folder, *base, count);
     const QStringList existing = pictures.existingFileNames();
     if (!existing.isEmpty() &&
-        !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(pictures, existing)))
+        !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(pictures, existing),
+                           UserDialogs::Answer::No))
         return;
     PictureSetExport::write(m_window, pictures,
                             m_session.picture().creditsPicture().singlePassSource());
-    if (m_dialogs.confirm(m_window, exportedQuestion(count, *folder)))
+    // Wanted more often than not: the pictures are of no use without the commands.
+    if (m_dialogs.confirm(m_window, exportedQuestion(count, *folder), UserDialogs::Answer::Yes))
         showCommandList(pictures.pictureNames());
 }
 

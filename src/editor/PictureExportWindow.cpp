@@ -28,8 +28,6 @@ PictureExportWindow::PictureExportWindow(UserDialogs &dialogs, QWidget *parent)
       m_cancelButton(new QPushButton(tr("Abbrechen"), this))
 {
     setObjectName(QStringLiteral("pictureExportWindow"));
-    // The toolkit's title bar takes the three parts of the original's coloured caption.
-    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Pic-Export"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(windowFont());
@@ -64,8 +62,11 @@ void PictureExportWindow::createControls()
     setTabOrder(m_saveButton, m_cancelButton);
 }
 
-void PictureExportWindow::setPicture(const QImage &block)
+void PictureExportWindow::setPicture(const QImage &block, int number)
 {
+    // The toolkit's title bar takes the three parts of the original's coloured caption, and
+    // the number of the block, which the window shows nowhere else.
+    setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Pic-Export - Block %1").arg(number));
     m_picture = block;
     m_blockView->setPixmap(QPixmap::fromImage(m_picture));
 }

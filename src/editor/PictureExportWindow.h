@@ -16,8 +16,9 @@ class PictureExportWindow : public QDialog {
 public:
     explicit PictureExportWindow(UserDialogs &dialogs, QWidget *parent = nullptr);
 
-    // The block to be written; the main window copies it in before each showing.
-    void setPicture(const QImage &block);
+    // The block to be written and its number, which the title shows; the main window copies
+    // it in before each showing.
+    void setPicture(const QImage &block, int number);
     const QImage &picture() const { return m_picture; }
 
 protected:

@@ -28,12 +28,16 @@ void QtUserDialogs::showError(QWidget *parent, const QString &text)
     showBox(parent, QMessageBox::Critical, text);
 }
 
-UserDialogs::Answer QtUserDialogs::askSaveChanges(QWidget *parent)
+UserDialogs::Answer QtUserDialogs::askSaveChanges(QWidget *parent, Changes changes)
 {
-    QMessageBox box(QMessageBox::Question, kApplicationTitle,
-                    QCoreApplication::translate(
-                        "QtUserDialogs", "Die Credits wurden geändert. Sollen die Änderungen "
-                                         "gespeichert werden?"),
+    const QString question =
+        changes == Changes::Credits
+            ? QCoreApplication::translate("QtUserDialogs",
+                                          "Die Credits wurden geändert. Sollen die Änderungen "
+                                          "gespeichert werden?")
+            : QCoreApplication::translate("QtUserDialogs", "Die Schriften wurden geändert. "
+                                                           "Sollen sie gespeichert werden?");
+    QMessageBox box(QMessageBox::Question, kApplicationTitle, question,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
@@ -48,7 +52,7 @@ UserDialogs::Answer QtUserDialogs::askSaveChanges(QWidget *parent)
 
 std::optional<QString> QtUserDialogs::chooseFile(QWidget *parent, const FileDialog &dialog)
 {
-    QFileDialog fileDialog(parent, dialog.title, QString(), dialog.filter);
+    QFileDialog fileDialog(parent, dialog.title, dialog.start, dialog.filter);
     fileDialog.setAcceptMode(dialog.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fileDialog.setFileMode(QFileDialog::AnyFile);
     fileDialog.setDefaultSuffix(dialog.defaultSuffix);
@@ -58,9 +62,10 @@ std::optional<QString> QtUserDialogs::chooseFile(QWidget *parent, const FileDial
     return fileDialog.selectedFiles().constFirst();
 }
 
-std::optional<QString> QtUserDialogs::chooseFolder(QWidget *parent, const QString &title)
+std::optional<QString> QtUserDialogs::chooseFolder(QWidget *parent, const QString &title,
+                                                   const QString &start)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, title);
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
     if (folder.isEmpty())
         return std::nullopt;
     return folder;
@@ -77,10 +82,10 @@ std::optional<QString> QtUserDialogs::askText(QWidget *parent, const QString &la
     return answer;
 }
 
-bool QtUserDialogs::confirm(QWidget *parent, const QString &question)
+bool QtUserDialogs::confirm(QWidget *parent, const QString &question, Answer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, kApplicationTitle, question,
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -7,10 +7,11 @@ class QtUserDialogs : public UserDialogs {
 public:
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
-    Answer askSaveChanges(QWidget *parent) override;
+    Answer askSaveChanges(QWidget *parent, Changes changes) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) override;
-    std::optional<QString> chooseFolder(QWidget *parent, const QString &title) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                        const QString &start) override;
     std::optional<QString> askText(QWidget *parent, const QString &label,
                                    const QString &text) override;
-    bool confirm(QWidget *parent, const QString &question) override;
+    bool confirm(QWidget *parent, const QString &question, Answer defaultAnswer) override;
 };

@@ -11,6 +11,8 @@ class QWidget;
 class UserDialogs {
 public:
     enum class Answer { Yes, No, Cancel };
+    // What has unsaved changes: the credits or the fonts, each with a file of its own.
+    enum class Changes { Credits, Fonts };
 
     struct FileDialog {
         QString title;
@@ -22,6 +24,9 @@ public:
         // cleared; an open dialog accepts any name, whether the file exists or not.
         bool save = false;
         bool askBeforeReplacing = true;
+        // The folder the dialog opens in, or a file there whose name it fills in; empty for
+        // the working folder.
+        QString start;
     };
 
     virtual ~UserDialogs() = default;
@@ -30,15 +35,23 @@ public:
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     // The error box: application title, error icon, one OK button. text is the final text.
     virtual void showError(QWidget *parent, const QString &text) = 0;
-    // Whether the credits changed since they were last saved or loaded are to be saved first.
-    virtual Answer askSaveChanges(QWidget *parent) = 0;
+    // Whether the credits or the fonts changed since they were last saved or loaded are to be
+    // saved first.
+    virtual Answer askSaveChanges(QWidget *parent, Changes changes) = 0;
     // The file name the user chose, or nothing when the dialog was cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) = 0;
-    // An existing folder the user chose, or nothing when the dialog was cancelled.
-    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title) = 0;
+    // An existing folder the user chose, or nothing when the dialog was cancelled. The dialog
+    // opens in start, or in the working folder when it is empty.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                                const QString &start) = 0;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title)
+    {
+        return chooseFolder(parent, title, QString());
+    }
     // A line of text typed over text, or nothing when the dialog was cancelled.
     virtual std::optional<QString> askText(QWidget *parent, const QString &label,
                                            const QString &text) = 0;
-    // A question with "Ja" and "Nein", "Nein" the default; true for "Ja".
-    virtual bool confirm(QWidget *parent, const QString &question) = 0;
+    // A question with "Ja" and "Nein", the default answer No or Yes; true for "Ja". A question
+    // before something that cannot be taken back defaults to "Nein".
+    virtual bool confirm(QWidget *parent, const QString &question, Answer defaultAnswer) = 0;
 };

@@ -106,8 +106,8 @@ void save(const FontSet &fonts, const QString &fileName)
 
 int load(const QString &fileName, FontSet &fonts, const AfterRecord &afterRecord)
 {
-    const auto file = FileAccess::openForReading(fileName);
-    return read(*file, fonts, afterRecord);
+    return FileAccess::readingNamed(
+        fileName, [&] { return read(*FileAccess::openForReading(fileName), fonts, afterRecord); });
 }
 
 } // namespace FontFile

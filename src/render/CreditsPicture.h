@@ -34,6 +34,8 @@ public:
     int render(const CreditsDocument &document, const FontSet &fonts);
     // Every unrecognised script command of the last pass, in the order they were met.
     const QList<ScriptError> &scriptErrors() const { return m_layout->scriptErrors(); }
+    // The texts of the last pass cut at the picture's edge (see RenderPass::cutTexts()).
+    const QList<int> &cutTexts() const { return m_layout->cutTexts(); }
 
     const PictureLayout &layout() const { return m_layout->layout(); }
     int usedHeight() const { return layout().usedHeight(); }

@@ -84,6 +84,7 @@ void DocumentLayout::insertNodes(int first, int count)
     for (int index = first - 1; index <= first + count; ++index)
         markChanged(index);
     m_errorsChanged = m_errorsChanged || m_nodesWithErrors > 0;
+    m_cutChanged = m_cutChanged || m_nodesCut > 0;
 }
 
 void DocumentLayout::removeNodes(int first, int count)
@@ -94,11 +95,13 @@ void DocumentLayout::removeNodes(int first, int count)
         begin, end, [](const NodeEnd &nodeEnd) { return !nodeEnd.scriptErrors.isEmpty(); });
     m_nodesWithErrors -= int(withErrors);
     m_errorsChanged = m_errorsChanged || m_nodesWithErrors > 0 || withErrors > 0;
+    const auto cut = std::count_if(begin, end, [](const NodeEnd &nodeEnd) { return nodeEnd.cut; });
+    m_nodesCut -= int(cut);
+    m_cutChanged = m_cutChanged || m_nodesCut > 0 || cut > 0;
     m_nodeEnds.erase(begin, end);
     m_layout.removeNodes(first, count);
-    std::erase_if(m_changed, [first, count](int index) {
-        return index >= first && index < first + count;
-    });
+    std::erase_if(m_changed,
+                  [first, count](int index) { return index >= first && index < first + count; });
     for (int &index : m_changed) {
         if (index >= first + count)
             index -= count;
@@ -135,6 +138,8 @@ void DocumentLayout::update(const CreditsDocument &document, const FontSet &font
     m_layout.place();
     if (m_errorsChanged)
         collectScriptErrors();
+    if (m_cutChanged)
+        collectCutTexts();
     m_changed.clear();
     m_afresh = false;
 }
@@ -148,6 +153,8 @@ void DocumentLayout::startAfresh(int nodeCount)
     m_stateFonts.clear();
     m_nodesWithErrors = 0;
     m_errorsChanged = true;
+    m_nodesCut = 0;
+    m_cutChanged = true;
     m_changed.resize(std::size_t(nodeCount));
     for (int index = 0; index < nodeCount; ++index)
         m_changed[std::size_t(index)] = index;
@@ -158,6 +165,11 @@ void DocumentLayout::layOutHead(RenderPass &pass)
     // A fresh picture is as tall as the least picture; the pass clears that much.
     m_canvas->setPictureHeight(RenderPass::kMinimumPictureHeight);
     pass.renderHead();
+    QList<int> headCut = pass.takeCutTexts();
+    if (headCut != m_headCut) {
+        m_headCut = std::move(headCut);
+        m_cutChanged = true;
+    }
     const RenderPass::NodeState state = pass.state();
     m_layout.setHead({m_canvas->takeOperations(), state.lineY});
     m_headEnd.state = state;
@@ -203,11 +215,16 @@ bool DocumentLayout::layOutNode(RenderPass &pass, int index)
     end.font = stateFont(m_canvas->font());
     for (const ScriptError &error : pass.takeScriptErrors())
         end.scriptErrors.append(error.command);
+    end.cut = !pass.takeCutTexts().isEmpty();
 
     NodeEnd &kept = m_nodeEnds[std::size_t(index)];
     if (!kept.scriptErrors.isEmpty() || !end.scriptErrors.isEmpty()) {
         m_nodesWithErrors += int(!end.scriptErrors.isEmpty()) - int(!kept.scriptErrors.isEmpty());
         m_errorsChanged = true;
+    }
+    if (end.cut != kept.cut) {
+        m_nodesCut += end.cut ? 1 : -1;
+        m_cutChanged = true;
     }
     const bool changed = end.state != kept.state || end.font != kept.font;
     kept = std::move(end);
@@ -244,4 +261,16 @@ void DocumentLayout::collectScriptErrors()
             m_scriptErrors.append({index, command});
     }
     m_errorsChanged = false;
+}
+
+void DocumentLayout::collectCutTexts()
+{
+    m_cutTexts = m_headCut;
+    for (int index = 0, left = m_nodesCut; index < int(m_nodeEnds.size()) && left > 0; ++index) {
+        if (m_nodeEnds[std::size_t(index)].cut) {
+            m_cutTexts.append(index);
+            --left;
+        }
+    }
+    m_cutChanged = false;
 }

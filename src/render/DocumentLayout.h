@@ -33,14 +33,18 @@ public:
     const PictureLayout &layout() const { return m_layout; }
     // Every unrecognised script command, in the order a pass meets them.
     const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
+    // The texts cut at the picture's edge, as RenderPass::cutTexts() gives them.
+    const QList<int> &cutTexts() const { return m_cutTexts; }
 
 private:
     // What a node leaves for the one after it: the pass's state with the line counted from the
-    // node's end, the canvas font (an index into m_stateFonts) and its script errors.
+    // node's end, the canvas font (an index into m_stateFonts), its script errors and
+    // whether its text is cut at the picture's edge.
     struct NodeEnd {
         RenderPass::NodeState state;
         int font = -1;
         QStringList scriptErrors;
+        bool cut = false;
     };
 
     void follow(const CreditsDocument &document);
@@ -59,6 +63,7 @@ private:
     void enterAfter(RenderPass &pass, const NodeEnd &end);
     int stateFont(const CreditsFont &font);
     void collectScriptErrors();
+    void collectCutTexts();
 
     std::shared_ptr<PreparedFonts> m_preparedFonts;
     std::unique_ptr<LayoutCanvas> m_canvas;
@@ -79,4 +84,9 @@ private:
     int m_nodesWithErrors = 0;
     bool m_errorsChanged = true;
     QList<ScriptError> m_scriptErrors;
+    // The titles' cut marks, and how many nodes are cut.
+    QList<int> m_headCut;
+    int m_nodesCut = 0;
+    bool m_cutChanged = true;
+    QList<int> m_cutTexts;
 };

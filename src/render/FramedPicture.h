@@ -18,6 +18,7 @@ public:
     // One render pass; the frame goes with the old picture. Returns the used height.
     int render(const CreditsDocument &document, const FontSet &fonts);
     const QList<ScriptError> &scriptErrors() const { return m_picture.scriptErrors(); }
+    const QList<int> &cutTexts() const { return m_picture.cutTexts(); }
     int usedHeight() const { return m_picture.usedHeight(); }
     int pictureHeight() const { return m_picture.layout().pictureHeight(); }
     CreditsPicture &creditsPicture() { return m_picture; }

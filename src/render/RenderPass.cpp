@@ -46,6 +46,7 @@ std::optional<int> RenderPass::render()
         return std::nullopt;
 
     m_scriptErrors.clear();
+    m_cutTexts.clear();
     renderHead();
     const int count = m_document.count();
     for (int index = 0; index < count; ++index)
@@ -56,6 +57,7 @@ std::optional<int> RenderPass::render()
 void RenderPass::renderHead()
 {
     setState(NodeState());
+    m_node = kTitle;
     clearPicture();
     drawTitle(1, m_document.title1(), 0);
     drawTitle(2, m_document.title2(), kSecondTitleTop);
@@ -66,6 +68,8 @@ int RenderPass::renderFooter()
 {
     // The height of the last node's text in the font it left, which is the same for any text.
     m_lineY += m_document.count() > 0 ? m_canvas.textHeight(QString()) : kEmptyListHeight;
+    // The footer's size is fixed; it is not the user's text to shorten.
+    m_node = kFooterNode;
     drawFooter();
 
     // A picture grown by earlier, longer credits shrinks back to what this one needs.
@@ -106,6 +110,7 @@ void RenderPass::drawTitle(int fontNumber, const QString &title, int y)
 
 void RenderPass::renderNode(int index)
 {
+    m_node = index;
     const CreditsNode *node = m_document.nodeAt(index);
     const int level = node->level();
     m_prefix.alignMode = AlignMode::Default;
@@ -232,4 +237,8 @@ void RenderPass::textOut(int x, int y, const QString &text)
     if (bottom > m_canvas.pictureHeight())
         m_canvas.setPictureHeight(std::max(roundUpToBlock(bottom), 2 * m_canvas.pictureHeight()));
     m_canvas.drawText(x, y, text);
+    if (m_node == kFooterNode || (x >= 0 && x + m_canvas.textWidth(text) <= kPictureWidth))
+        return;
+    if (m_node == kTitle || m_cutTexts.isEmpty() || m_cutTexts.constLast() != m_node)
+        m_cutTexts.append(m_node);
 }

@@ -47,6 +47,10 @@ public:
     std::optional<int> render();
     // Every unrecognised script command of the last pass, in the order they were met.
     const QList<ScriptError> &scriptErrors() const { return m_scriptErrors; }
+    // The texts of the last pass that reach past the picture's left or right edge and are cut
+    // there, in display order: a node's absolute index, once per node, or kTitle for a title.
+    static constexpr int kTitle = -1;
+    const QList<int> &cutTexts() const { return m_cutTexts; }
 
     // The parts of a pass, for laying out a piece at a time: the black picture and the titles,
     // one node, and the footer after the last node, each from the state the one before left
@@ -57,6 +61,7 @@ public:
     NodeState state() const;
     void setState(const NodeState &state);
     QList<ScriptError> takeScriptErrors() { return std::exchange(m_scriptErrors, {}); }
+    QList<int> takeCutTexts() { return std::exchange(m_cutTexts, {}); }
 
     // Draws text at y and at the x that mode chooses relative to the picture or to the
     // previous line; returns that x. The default placement draws nothing and returns prevLeft.
@@ -78,9 +83,13 @@ private:
     const FontSet &m_fonts;
     Canvas &m_canvas;
     QList<ScriptError> m_scriptErrors;
+    QList<int> m_cutTexts;
     bool m_closing = false;
 
-    // State of the pass being run.
+    static constexpr int kFooterNode = -2;
+
+    // State of the pass being run: the node drawn, kTitle or kFooterNode.
+    int m_node = kTitle;
     int m_lineY = 0;
     int m_prevLeft = 0;
     int m_prevRight = 0;

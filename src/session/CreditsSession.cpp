@@ -3,6 +3,8 @@
 #include "core/FileAccess.h"
 #include "document/CreditsFile.h"
 #include "export/Blocks.h"
+#include "fonts/FontFile.h"
+#include "session/FontsCommand.h"
 #include "session/InsertNodesCommand.h"
 #include "session/MoveNodeCommand.h"
 #include "session/RemoveNodeCommand.h"
@@ -10,6 +12,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -53,9 +56,31 @@ void CreditsSession::connectHistory()
     connect(&m_history, &QUndoStack::indexChanged, this, [this] {
         m_titleRunOpen = false;
         schedulePass();
+        followModified();
     });
-    connect(&m_history, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { emit modifiedChanged(!clean); });
+    connect(&m_history, &QUndoStack::cleanChanged, this, &CreditsSession::followModified);
+}
+
+bool CreditsSession::isModified() const
+{
+    const int clean = m_history.cleanIndex();
+    if (clean < 0)
+        return true;
+    const int index = m_history.index();
+    for (int step = std::min(clean, index); step < std::max(clean, index); ++step) {
+        if (!dynamic_cast<const FontsCommand *>(m_history.command(step)))
+            return true;
+    }
+    return false;
+}
+
+void CreditsSession::followModified()
+{
+    const bool modified = isModified();
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
 }
 
 void CreditsSession::newCredits()
@@ -73,10 +98,11 @@ void CreditsSession::newCredits()
 void CreditsSession::load(const QString &fileName)
 {
     // Opened before the list is cleared, so a file that cannot be opened loses nothing.
-    const std::unique_ptr<QFile> file = FileAccess::openForReading(fileName);
+    const std::unique_ptr<QFile> file =
+        FileAccess::readingNamed(fileName, [&] { return FileAccess::openForReading(fileName); });
     std::exception_ptr readError;
     try {
-        CreditsFile::read(*file, m_document);
+        FileAccess::readingNamed(fileName, [&] { CreditsFile::read(*file, m_document); });
     } catch (...) {
         readError = std::current_exception();
     }
@@ -137,6 +163,11 @@ void CreditsSession::moveBefore(const CreditsNode *node, const CreditsNode *dest
     push(new MoveNodeCommand(m_document, *this, node, destination));
 }
 
+void CreditsSession::moveToEnd(const CreditsNode *node)
+{
+    push(new MoveNodeCommand(m_document, *this, node, nullptr));
+}
+
 void CreditsSession::remove(const CreditsNode *node, const QString &stepName)
 {
     push(new RemoveNodeCommand(m_document, *this, node, stepName));
@@ -154,8 +185,62 @@ void CreditsSession::push(CreditsEditCommand *command)
 
 void CreditsSession::setFonts(const FontSet &fonts)
 {
+    pushFonts(tr("Schriften ändern"), fonts);
+}
+
+void CreditsSession::loadFonts(const QString &fileName)
+{
+    // Read into a copy: a file with fewer records keeps the other fonts as they are.
+    FontSet fonts = m_fonts;
+    FontFile::load(fileName, fonts);
+    setFontFile(fileName, fonts);
+    pushFonts(tr("Schriften laden"), fonts);
+}
+
+void CreditsSession::openFonts(const QString &fileName)
+{
+    FontSet fonts = m_fonts;
+    FontFile::load(fileName, fonts);
+    setFontFile(fileName, fonts);
+    applyFonts(fonts);
+}
+
+void CreditsSession::useStandardFonts()
+{
+    setFontFile(QString(), FontSet());
+    pushFonts(tr("Standardschriften"), FontSet());
+}
+
+void CreditsSession::saveFonts(const QString &fileName)
+{
+    FontFile::save(m_fonts, fileName);
+    setFontFile(fileName, m_fonts);
+}
+
+void CreditsSession::fontFileHolds(const QString &fileName, const FontSet &fonts)
+{
+    setFontFile(fileName, fonts);
+}
+
+void CreditsSession::setFontFile(const QString &fileName, const FontSet &fonts)
+{
+    m_savedFonts = fonts;
+    if (fileName == m_fontFileName)
+        return;
+    m_fontFileName = fileName;
+    emit fontFileNameChanged();
+}
+
+void CreditsSession::pushFonts(const QString &stepName, const FontSet &fonts)
+{
     if (fonts == m_fonts)
         return;
+    m_history.push(new FontsCommand(stepName, m_fonts, fonts,
+                                    [this](const FontSet &set) { applyFonts(set); }));
+}
+
+void CreditsSession::applyFonts(const FontSet &fonts)
+{
     m_fonts = fonts;
     schedulePass();
 }

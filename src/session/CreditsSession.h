@@ -36,8 +36,9 @@ public:
 
     // The file "Speichern" writes; empty before the first save or load.
     const QString &fileName() const { return m_fileName; }
-    // Whether the credits differ from those last saved or loaded.
-    bool isModified() const { return !m_history.isClean(); }
+    // Whether the credits differ from those last saved or loaded. Font steps do not count:
+    // the fonts have a file of their own.
+    bool isModified() const;
     // The base name of the credits file last saved or loaded: the pictures' default name.
     const QString &pictureBaseName() const { return m_pictureBaseName; }
 
@@ -62,11 +63,33 @@ public:
     void setText(const CreditsNode *node, const QString &text);
     // node with its entries directly before destination, at the destination's level.
     void moveBefore(const CreditsNode *node, const CreditsNode *destination);
+    // node with its entries to the end: a section last in the list, an entry last in the last
+    // section.
+    void moveToEnd(const CreditsNode *node);
     // stepName names the step in the history: "Löschen" or "Ausschneiden".
     void remove(const CreditsNode *node, const QString &stepName);
     // Pasted credits at the selected node; the last node pasted becomes the selected one.
     void paste(const CreditsPlainText::Credits &credits);
+
+    // The font file last loaded or saved; empty for the standard fonts.
+    const QString &fontFileName() const { return m_fontFileName; }
+    // Whether the fonts differ from those of the font file last loaded or saved, or from the
+    // standard fonts when there is none.
+    bool fontsModified() const { return m_fonts != m_savedFonts; }
+    // Changed fonts, one step of the history.
     void setFonts(const FontSet &fonts);
+    // The fonts of a font file, one step of the history. A file that cannot be read changes
+    // nothing.
+    void loadFonts(const QString &fileName);
+    // The fonts of a font file as those the credits start with, with no step: the file
+    // remembered from the last run.
+    void openFonts(const QString &fileName);
+    // The standard fonts, one step of the history; no font file is current after it.
+    void useStandardFonts();
+    // Writes the fonts to fileName, which becomes the current font file.
+    void saveFonts(const QString &fileName);
+    // fileName holds fonts now, written or read outside the session.
+    void fontFileHolds(const QString &fileName, const FontSet &fonts);
 
     // The selection goes to a neighbour when the selected node is removed: the next sibling,
     // else the section, else the previous sibling.
@@ -92,11 +115,16 @@ signals:
     void creditsReplaced();
     void fileNameChanged();
     void modifiedChanged(bool modified);
+    void fontFileNameChanged();
 
 private:
     void connectDocument();
     void connectHistory();
     void push(CreditsEditCommand *command);
+    void pushFonts(const QString &stepName, const FontSet &fonts);
+    void applyFonts(const FontSet &fonts);
+    void setFontFile(const QString &fileName, const FontSet &fonts);
+    void followModified();
     void setFileName(const QString &fileName);
     void selectSuccessorOfRemoved(const CreditsNode *parent, int first, int last);
     void schedulePass();
@@ -104,6 +132,9 @@ private:
 
     CreditsDocument m_document;
     FontSet m_fonts;
+    FontSet m_savedFonts;
+    QString m_fontFileName;
+    bool m_modified = false;
     QString m_fileName;
     QString m_pictureBaseName = kDefaultPictureBaseName;
     const CreditsNode *m_selectedNode = nullptr;

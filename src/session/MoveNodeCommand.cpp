@@ -32,7 +32,10 @@ void MoveNodeCommand::apply()
 {
     CreditsNode *node = nodeAt(m_from);
     if (m_destination) {
-        node->moveBefore(nodeAt(*m_destination));
+        if (m_destination->isEmpty())
+            moveToEnd(node);
+        else
+            node->moveBefore(nodeAt(*m_destination));
         // A section dropped with its entries shows them at its new place.
         node->expand();
         m_destination.reset();
@@ -42,6 +45,20 @@ void MoveNodeCommand::apply()
     }
     const NodePath toParent = placeAfterInsertion(m_to.first(m_to.size() - 1), m_from);
     document().moveNode(node, nodeAt(toParent), m_to.last());
+}
+
+void MoveNodeCommand::moveToEnd(CreditsNode *node)
+{
+    // Rows are counted after the move.
+    CreditsDocument &list = document();
+    if (node->level() == 0) {
+        list.moveNode(node, nullptr, list.topLevelCount() - 1);
+        return;
+    }
+    CreditsNode *lastSection = list.topLevelNode(list.topLevelCount() - 1);
+    const int row = lastSection->childCount() - (node->parent() == lastSection ? 1 : 0);
+    list.moveNode(node, lastSection, row);
+    lastSection->expand();
 }
 
 void MoveNodeCommand::revert()

@@ -16,9 +16,26 @@ private slots:
     void paste();
     void copyThenPaste_data();
     void copyThenPaste();
+    void levelAndTextKept_data();
+    void levelAndTextKept();
     void nothingSelected_data();
     void nothingSelected();
 };
+
+namespace {
+
+// Every node in display order as level and exact text: "0:A|1:  a1".
+QString levelsAndTexts(const CreditsDocument &document)
+{
+    QStringList nodes;
+    for (int index = 0; index < document.count(); ++index) {
+        const CreditsNode *node = document.nodeAt(index);
+        nodes << u"%1:%2"_s.arg(node->level()).arg(node->text());
+    }
+    return nodes.join(u'|');
+}
+
+} // namespace
 
 void ClipboardTest::paste_data()
 {
@@ -109,7 +126,6 @@ void ClipboardTest::paste()
 
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.selectedText(), selectedAfter);
-    QVERIFY(editor.mainWindow.deleteKeyEnabled());
     QCOMPARE(editor.shownPicture(), editor.freshPicture());
     // The whole paste is one step.
     editor.trigger("undoAction");
@@ -163,6 +179,51 @@ void ClipboardTest::copyThenPaste()
     editor.press(&editor.tree, QKeySequence(u"Ctrl+V"_s));
 
     QCOMPARE(outline(editor.document), after);
+}
+
+void ClipboardTest::levelAndTextKept_data()
+{
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<QString>("pastedInto"); // empty: nothing selected
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("a section without entries cut, pasted with a section selected")
+        << "Solo" << QByteArray("Ctrl+X") << "Musik"
+        << "0:  Leerzeichen vorne|1:  Anna |0:Musik|1:Cleo|0:Solo";
+    QTest::newRow("a section with leading blanks copied, pasted with an entry selected")
+        << "  Leerzeichen vorne" << QByteArray("Ctrl+C") << "Cleo"
+        << "0:Solo|0:  Leerzeichen vorne|1:  Anna |0:Musik|1:Cleo|0:  Leerzeichen vorne|1:  Anna ";
+    QTest::newRow("an entry with blanks around it copied, pasted into a section")
+        << "  Anna " << QByteArray("Ctrl+C") << "Solo"
+        << "0:Solo|1:  Anna |0:  Leerzeichen vorne|1:  Anna |0:Musik|1:Cleo";
+    QTest::newRow("an entry cut, pasted with nothing selected: it needs a section")
+        << "Cleo" << QByteArray("Ctrl+X") << ""
+        << "0:Solo|0:  Leerzeichen vorne|1:  Anna |0:Musik|0:Cleo";
+}
+
+void ClipboardTest::levelAndTextKept()
+{
+    // Inside the program a node comes back as it went: a section stays a section and no
+    // blank of a text is lost. Other programs get the indented text.
+    QFETCH(QString, copied);
+    QFETCH(QByteArray, keys);
+    QFETCH(QString, pastedInto);
+    QFETCH(QString, after);
+
+    Editor editor;
+    addCredits(
+        editor.session,
+        {{u"Solo"_s, {}}, {u"  Leerzeichen vorne"_s, {u"  Anna "_s}}, {u"Musik"_s, {u"Cleo"_s}}});
+    editor.select(copied);
+    const QString plainText = CreditsPlainText::fromNode(*editor.session.selectedNode());
+
+    editor.press(&editor.tree, QKeySequence(QString::fromLatin1(keys)));
+    QCOMPARE(QGuiApplication::clipboard()->text(), plainText);
+    editor.select(pastedInto);
+    editor.trigger("pasteAction");
+
+    QCOMPARE(levelsAndTexts(editor.document), after);
 }
 
 void ClipboardTest::nothingSelected_data()

@@ -126,7 +126,6 @@ void CreditsFileButtonsTest::load()
     QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), QStringLiteral("Mein Spiel"));
     QCOMPARE(editor.control<QLineEdit>("title2Edit")->text(), QStringLiteral("Abspann"));
     QCOMPARE(editor.tree.selectedNode(), nullptr);
-    QVERIFY(editor.mainWindow.deleteKeyEnabled());
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("A")))));
     QVERIFY(editor.tree.isExpanded(model->indexOf(findNode(editor.document, QStringLiteral("C")))));
@@ -145,7 +144,6 @@ void CreditsFileButtonsTest::loadWithoutNodes()
     QCOMPARE(editor.document.title1(), QStringLiteral("Eins"));
     QCOMPARE(editor.control<QLineEdit>("title2Edit")->text(), QStringLiteral("Zwei"));
     QCOMPARE(editor.document.count(), 0);
-    QVERIFY(!editor.mainWindow.deleteKeyEnabled());
     QCOMPARE(editor.dialogs.errors + editor.dialogs.messages, QStringList());
 }
 
@@ -167,6 +165,9 @@ void CreditsFileButtonsTest::loadCancelled()
 void CreditsFileButtonsTest::loadOverListWithScriptErrors()
 {
     CreditsDocument stored;
+    // A title short enough for the picture, so that the line below the preview has nothing
+    // to count.
+    stored.setTitle1(QStringLiteral("Neu"));
     setOutline(stored, QStringLiteral("Neu(n1)"));
     CreditsFile::save(stored, path(QStringLiteral("neu.rba")));
     Editor editor;
@@ -196,13 +197,15 @@ void CreditsFileButtonsTest::openFileGivenAtStart()
     CreditsFile::save(stored, path(QStringLiteral("start.rba")));
     Editor editor;
 
-    editor.mainWindow.openCreditsFile(path(QStringLiteral("fehlt.rba")));
-    QCOMPARE(editor.dialogs.errors, QStringList{QStringLiteral("Datei nicht gefunden.")});
+    editor.mainWindow.openFile(path(QStringLiteral("fehlt.rba")));
+    QCOMPARE(editor.dialogs.errors,
+             QStringList{QStringLiteral("Datei \"%1\" kann nicht gelesen werden. Datei nicht "
+                                        "gefunden.")
+                             .arg(path(QStringLiteral("fehlt.rba")))});
 
-    editor.mainWindow.openCreditsFile(path(QStringLiteral("start.rba")));
+    editor.mainWindow.openFile(path(QStringLiteral("start.rba")));
     QCOMPARE(outline(editor.document), QStringLiteral("A(a1)"));
     QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), QStringLiteral("Vom Desktop"));
-    QVERIFY(editor.mainWindow.deleteKeyEnabled());
     QVERIFY(editor.dialogs.fileDialogs.isEmpty());
     QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
@@ -210,7 +213,7 @@ void CreditsFileButtonsTest::openFileGivenAtStart()
 void CreditsFileButtonsTest::loadFailure_data()
 {
     QTest::addColumn<QByteArray>("content"); // null: no file
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("error");      // after the file's name
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("title1");
 
@@ -240,12 +243,14 @@ void CreditsFileButtonsTest::loadFailure()
 
     QTest::mouseClick(editor.button("loadButton"), Qt::LeftButton);
 
-    QCOMPARE(editor.dialogs.errors, QStringList{error});
+    QCOMPARE(
+        editor.dialogs.errors,
+        QStringList{
+            QStringLiteral("Datei \"%1\" kann nicht gelesen werden. %2").arg(fileName, error)});
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.control<QLineEdit>("title1Edit")->text(), title1);
     // The preview shows what the file gave before the error.
     QCOMPARE(editor.shownPicture(), editor.freshPicture());
-    QVERIFY(!editor.mainWindow.deleteKeyEnabled());
 }
 
 void CreditsFileButtonsTest::unsavedChangesBeforeLoading_data()

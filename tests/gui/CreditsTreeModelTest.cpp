@@ -133,8 +133,8 @@ void CreditsTreeModelTest::marksFollowTheScriptErrorsOfEachPass()
     };
 
     // Absolute indexes: A 0, a1 1, a2 2, B 3.
-    model.setScriptErrors(
-        {{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}, {3, QStringLiteral("\\Z")}});
+    model.setMarks(
+        {{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}, {3, QStringLiteral("\\Z")}}, {});
     QCOMPARE(changedTexts(), (QStringList{QStringLiteral("B"), QStringLiteral("a1")}));
     QCOMPARE(toolTip("a1"), QStringLiteral("Fehler im Script!\nUnbekannte Befehle: \\X, \\q"));
     QCOMPARE(toolTip("B"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\Z"));
@@ -143,14 +143,23 @@ void CreditsTreeModelTest::marksFollowTheScriptErrorsOfEachPass()
     QVERIFY(model.indexOf(node(document, "a2")).data(Qt::ForegroundRole).isNull());
 
     // Only the rows whose marks change are announced.
-    model.setScriptErrors({{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}});
+    model.setMarks({{1, QStringLiteral("\\X")}, {1, QStringLiteral("\\q")}}, {});
     QCOMPARE(changedTexts(), QStringList{QStringLiteral("B")});
     QVERIFY(toolTip("B").isEmpty());
 
     // A removed node takes its mark with it; the next pass unmarks nothing that is gone.
     document.remove(node(document, "a1"));
-    model.setScriptErrors({});
+    model.setMarks({}, {});
     QCOMPARE(changedTexts(), QStringList());
+
+    // A text cut at the picture's edge is marked too, beside its script errors; a title has
+    // no row. Absolute indexes now: A 0, a2 1, B 2.
+    model.setMarks({{1, QStringLiteral("\\X")}}, {-1, 1, 2});
+    QCOMPARE(changedTexts(), (QStringList{QStringLiteral("B"), QStringLiteral("a2")}));
+    QCOMPARE(toolTip("a2"), QStringLiteral("Fehler im Script!\nUnbekannter Befehl: \\X\n"
+                                           "Zu breit: wird am Bildrand abgeschnitten"));
+    QCOMPARE(toolTip("B"), QStringLiteral("Zu breit: wird am Bildrand abgeschnitten"));
+    QVERIFY(!model.indexOf(node(document, "B")).data(Qt::DecorationRole).isNull());
 }
 
 QTEST_MAIN(CreditsTreeModelTest)

@@ -73,15 +73,21 @@ void DragDropTest::drag_data()
         << "B" << QStringList{u"a1"_s, u"A"_s} << "B(b1) A(a1) C";
     QTest::newRow("a node onto itself") << "A(a1) B"
                                         << "B" << QStringList{u"B"_s} << "A(a1) B";
-    QTest::newRow("entry below the last node goes before the last highlighted node")
+    QTest::newRow("entry below the last node goes last in the last section")
         << "A(a1) B(b1)"
-        << "a1" << QStringList{u"b1"_s, u"below"_s} << "A B(a1,b1)";
-    QTest::newRow("section without entries below the last node")
+        << "a1" << QStringList{u"b1"_s, u"below"_s} << "A B(b1,a1)";
+    QTest::newRow("entry of the last section below the last node")
+        << "A(a1) B(b1,b2)"
+        << "b1" << QStringList{u"below"_s} << "A(a1) B(b2,b1)";
+    QTest::newRow("section without entries below the last node goes last")
         << "A(a1) B C(c1)"
-        << "B" << QStringList{u"c1"_s, u"below"_s} << "A(a1) C(B,c1)";
-    QTest::newRow("section with entries below the last node is refused")
+        << "B" << QStringList{u"c1"_s, u"below"_s} << "A(a1) C(c1) B";
+    QTest::newRow("section with entries below the last node goes last")
         << "A(a1) B(b1)"
-        << "A" << QStringList{u"b1"_s, u"below"_s} << "A(a1) B(b1)";
+        << "A" << QStringList{u"b1"_s, u"below"_s} << "B(b1) A(a1)";
+    QTest::newRow("the last node below itself stays")
+        << "A(a1) B(b1)"
+        << "b1" << QStringList{u"below"_s} << "A(a1) B(b1)";
     QTest::newRow("released outside the list")
         << "A(a1) B(b1)"
         << "a1" << QStringList{u"b1"_s, u"outside"_s} << "A(a1) B(b1)";
@@ -96,7 +102,6 @@ void DragDropTest::drag()
 
     Editor editor;
     setOutline(editor.session, before);
-    editor.mainWindow.setDeleteKeyEnabled(false);
     QWidget *viewport = editor.tree.viewport();
     const CreditsNode *draggedNode = findNode(editor.document, dragged);
 
@@ -110,7 +115,6 @@ void DragDropTest::drag()
 
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.tree.selectedNode(), draggedNode);
-    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), false);
     const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
     for (int row = 0; row < editor.document.topLevelCount(); ++row) {
         const CreditsNode *section = editor.document.topLevelNode(row);

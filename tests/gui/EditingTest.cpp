@@ -5,10 +5,13 @@
 #include "editor/CreditsTreeModel.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/HelpWindow.h"
+#include "editor/TextEntryDialog.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +29,22 @@ bool sectionsWithEntriesExpanded(const Editor &editor)
     return true;
 }
 
+// Clicks node, clicks it again so that the list opens its in-place editor, and cancels the
+// editor with Esc, as a user changing their mind does.
+void cancelEditOpenedByClick(Editor &editor, const CreditsNode *node)
+{
+    editor.select(QString());
+    editor.activate();
+    const QPoint centre = editor.rowCentre(node);
+    QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, centre);
+    // Apart far enough not to be a double click.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseClick(editor.tree.viewport(), Qt::LeftButton, {}, centre);
+    QTRY_VERIFY(editor.inPlaceEditor());
+    QTest::keyClick(editor.inPlaceEditor(), Qt::Key_Escape);
+    QTRY_VERIFY(!editor.inPlaceEditor());
+}
+
 } // namespace
 
 class EditingTest : public QObject {
@@ -34,8 +53,8 @@ class EditingTest : public QObject {
 private slots:
     void buttons_data();
     void buttons();
-    void deleteKeyWaitsForAnEdit_data();
-    void deleteKeyWaitsForAnEdit();
+    void deleteKeyAfter_data();
+    void deleteKeyAfter();
     void deleteKey_data();
     void deleteKey();
     void keyInListTakesTheFrameUnlessOneNode_data();
@@ -43,6 +62,8 @@ private slots:
     void deleteInTheEditorDeletesText();
     void inPlaceEditing_data();
     void inPlaceEditing();
+    void pastedLineBreaksBecomeBlanks_data();
+    void pastedLineBreaksBecomeBlanks();
     void collapseIsRefused();
     void focusAloneSelectsNothing();
     void titleKeystrokeRedraws_data();
@@ -61,7 +82,6 @@ void EditingTest::buttons_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("prompted"); // initial text of the dialog; null: no dialog
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("canDelete");
     // A block framed before stays framed when nothing changed.
     QTest::addColumn<bool>("frameStays");
 
@@ -69,56 +89,56 @@ void EditingTest::buttons_data()
     QTest::newRow("first section") << ""
                                    << "" << QByteArray("addSectionButton") << true << "Grafik"
                                    << "Grafik"
-                                   << "Neuer Abschnitt" << none << true << false;
+                                   << "Neuer Abschnitt" << none << false;
     QTest::newRow("new section goes to the end while an entry is selected")
         << "A(a1,a2,a3) B"
         << "a2" << QByteArray("addSectionButton") << true << "C"
         << "A(a1,a2,a3) B C"
-        << "Neuer Abschnitt" << none << true << false;
+        << "Neuer Abschnitt" << none << false;
     QTest::newRow("new entry goes after the last entry of the selected entry's section")
         << "A(a1,a2,a3) B"
         << "a1" << QByteArray("addEntryButton") << true << "a4"
         << "A(a1,a2,a3,a4) B"
-        << "Neuer Eintrag" << none << true << false;
+        << "Neuer Eintrag" << none << false;
     QTest::newRow("new entry in the selected section, which expands")
         << "A B"
         << "B" << QByteArray("addEntryButton") << true << "b1"
         << "A B(b1)"
-        << "Neuer Eintrag" << none << true << false;
+        << "Neuer Eintrag" << none << false;
     QTest::newRow("an empty text is taken") << "A"
                                             << "A" << QByteArray("addEntryButton") << true << ""
                                             << "A()"
-                                            << "Neuer Eintrag" << none << true << false;
+                                            << "Neuer Eintrag" << none << false;
     QTest::newRow("change text keeps level and place")
         << "A(a1) B"
         << "a1" << QByteArray("editTextButton") << true << "Anna"
         << "A(Anna) B"
-        << "a1" << none << true << false;
+        << "a1" << none << false;
     QTest::newRow("change text to a script prefix")
         << "A(a1)"
         << "A" << QByteArray("editTextButton") << true << "\\k A"
         << "\\k A(a1)"
-        << "A" << none << true << false;
+        << "A" << none << false;
     QTest::newRow("new entry without selection")
         << "A"
         << "" << QByteArray("addEntryButton") << true << "x"
-        << "A" << none << "Abschnitt muss markiert sein!" << false << true;
+        << "A" << none << "Abschnitt muss markiert sein!" << true;
     QTest::newRow("change text without selection")
         << ""
         << "" << QByteArray("editTextButton") << true << "x"
-        << "" << none << "Abschnitt oder Eintrag muss markiert sein!" << false << true;
+        << "" << none << "Abschnitt oder Eintrag muss markiert sein!" << true;
     QTest::newRow("new section cancelled") << "A"
                                            << "A" << QByteArray("addSectionButton") << false << ""
                                            << "A"
-                                           << "Neuer Abschnitt" << none << false << true;
+                                           << "Neuer Abschnitt" << none << true;
     QTest::newRow("new entry cancelled") << "A"
                                          << "A" << QByteArray("addEntryButton") << false << ""
                                          << "A"
-                                         << "Neuer Eintrag" << none << false << true;
+                                         << "Neuer Eintrag" << none << true;
     QTest::newRow("change text cancelled") << "A(a1)"
                                            << "a1" << QByteArray("editTextButton") << false << ""
                                            << "A(a1)"
-                                           << "a1" << none << false << true;
+                                           << "a1" << none << true;
 }
 
 void EditingTest::buttons()
@@ -131,7 +151,6 @@ void EditingTest::buttons()
     QFETCH(QString, after);
     QFETCH(QString, prompted);
     QFETCH(QString, message);
-    QFETCH(bool, canDelete);
     QFETCH(bool, frameStays);
 
     Editor editor;
@@ -147,7 +166,6 @@ void EditingTest::buttons()
     QCOMPARE(shown.has_value(), !prompted.isNull());
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.dialogs.messages, message.isNull() ? QStringList() : QStringList{message});
-    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     QCOMPARE(editor.tree.selectedNode(), selectedNode);
     QVERIFY(sectionsWithEntriesExpanded(editor));
     const QImage shownNow = editor.shownPicture();
@@ -156,27 +174,26 @@ void EditingTest::buttons()
         QCOMPARE(shownNow, editor.freshPicture());
 }
 
-void EditingTest::deleteKeyWaitsForAnEdit_data()
+void EditingTest::deleteKeyAfter_data()
 {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<bool>("deletes");
 
-    QTest::newRow("after start-up") << QStringList() << false;
-    QTest::newRow("after a new section") << QStringList{u"add"_s} << true;
-    QTest::newRow("after a new entry") << QStringList{u"add entry"_s} << true;
-    QTest::newRow("after a changed text") << QStringList{u"change"_s} << true;
-    QTest::newRow("after a cancelled dialog") << QStringList{u"add"_s, u"cancel"_s} << true;
-    QTest::newRow("after an accepted in-place edit") << QStringList{u"edit"_s} << true;
-    QTest::newRow("after a cancelled in-place edit")
-        << QStringList{u"add"_s, u"edit cancelled"_s} << false;
-    QTest::newRow("after a new section, then a cancelled in-place edit, then a new one")
-        << QStringList{u"add"_s, u"edit cancelled"_s, u"add"_s} << true;
+    QTest::newRow("start-up") << QStringList();
+    QTest::newRow("a new section") << QStringList{u"add"_s};
+    QTest::newRow("a cancelled dialog") << QStringList{u"add"_s, u"cancel"_s};
+    QTest::newRow("an accepted in-place edit") << QStringList{u"edit"_s};
+    QTest::newRow("a cancelled in-place edit") << QStringList{u"edit cancelled"_s};
+    QTest::newRow("a new section, then a cancelled in-place edit")
+        << QStringList{u"add"_s, u"edit cancelled"_s};
+    QTest::newRow("a cancelled in-place edit opened by a second click")
+        << QStringList{u"click edit cancelled"_s};
 }
 
-void EditingTest::deleteKeyWaitsForAnEdit()
+void EditingTest::deleteKeyAfter()
 {
+    // Whatever came before, Delete in the list deletes the selected node once no in-place
+    // editor is open, as the menu's "Löschen  Entf" does.
     QFETCH(QStringList, steps);
-    QFETCH(bool, deletes);
 
     Editor editor;
     setOutline(editor.session, QStringLiteral("A(a1)"));
@@ -184,21 +201,23 @@ void EditingTest::deleteKeyWaitsForAnEdit()
     for (const QString &step : steps) {
         if (step == u"add")
             editor.clickWithPrompt("addSectionButton", QStringLiteral("X"));
-        else if (step == u"add entry")
-            editor.clickWithPrompt("addEntryButton", QStringLiteral("a2"));
-        else if (step == u"change")
-            editor.clickWithPrompt("editTextButton", QStringLiteral("a1"));
         else if (step == u"cancel")
             editor.clickWithPrompt("addSectionButton", std::nullopt);
         else if (step == u"edit")
             editor.editInPlace(QStringLiteral("a1"), Qt::Key_Return);
         else if (step == u"edit cancelled")
             editor.editInPlace(QStringLiteral("zzz"), Qt::Key_Escape);
+        else if (step == u"click edit cancelled")
+            cancelEditOpenedByClick(editor, findNode(editor.document, QStringLiteral("a1")));
     }
     editor.select(QStringLiteral("a1"));
+    editor.activate();
+    editor.tree.setFocus();
+    QTRY_VERIFY(editor.tree.hasFocus());
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
 
-    QCOMPARE(findNode(editor.document, QStringLiteral("a1")) == nullptr, deletes);
+    QCOMPARE(findNode(editor.document, QStringLiteral("a1")), nullptr);
+    QCOMPARE(outline(editor.document), steps.contains(u"add"_s) ? u"A X"_s : u"A"_s);
 }
 
 void EditingTest::deleteKey_data()
@@ -207,32 +226,31 @@ void EditingTest::deleteKey_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("selectedAfter");
-    QTest::addColumn<bool>("canDelete");
 
     QTest::newRow("an entry; the next one is selected") << "A(a1,a2,a3) B"
                                                         << "a2"
                                                         << "A(a1,a3) B"
-                                                        << "a3" << true;
+                                                        << "a3";
     QTest::newRow("the last entry of a section; the section is selected") << "A(a1,a2) B"
                                                                           << "a2"
                                                                           << "A(a1) B"
-                                                                          << "A" << true;
+                                                                          << "A";
     QTest::newRow("a section with all its entries") << "A(a1,a2) B C"
                                                     << "A"
                                                     << "B C"
-                                                    << "B" << true;
+                                                    << "B";
     QTest::newRow("down to one node") << "A(a1)"
                                       << "a1"
                                       << "A"
-                                      << "A" << true;
+                                      << "A";
     QTest::newRow("the only node") << "A"
                                    << "A"
                                    << ""
-                                   << "" << false;
+                                   << "";
     QTest::newRow("nothing selected") << "A B"
                                       << ""
                                       << "A B"
-                                      << "" << true;
+                                      << "";
 }
 
 void EditingTest::deleteKey()
@@ -241,19 +259,16 @@ void EditingTest::deleteKey()
     QFETCH(QString, selected);
     QFETCH(QString, after);
     QFETCH(QString, selectedAfter);
-    QFETCH(bool, canDelete);
 
     Editor editor;
     setOutline(editor.session, before);
     editor.select(selected);
-    editor.mainWindow.setDeleteKeyEnabled(true);
 
     QTest::keyClick(&editor.tree, Qt::Key_Delete);
 
     QCOMPARE(outline(editor.document), after);
     const CreditsNode *selectedNode = editor.tree.selectedNode();
     QCOMPARE(selectedNode ? selectedNode->text() : QString(), selectedAfter);
-    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     // Also with one node left, when the key leaves a block frame alone, the preview is current.
     QCOMPARE(editor.shownPicture(), editor.freshPicture());
 }
@@ -287,7 +302,6 @@ void EditingTest::deleteInTheEditorDeletesText()
     Editor editor;
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Abc"));
     editor.select(QStringLiteral("Abc"));
-    QVERIFY(editor.mainWindow.deleteKeyEnabled());
 
     QLineEdit *editorWidget = editor.openInPlaceEditor();
     QVERIFY(editorWidget);
@@ -305,28 +319,75 @@ void EditingTest::inPlaceEditing_data()
 {
     QTest::addColumn<Qt::Key>("endKey");
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("canDelete");
 
-    QTest::newRow("accepted") << Qt::Key_Return << "A(Neu)" << true;
-    QTest::newRow("cancelled") << Qt::Key_Escape << "A(a1)" << false;
+    QTest::newRow("accepted") << Qt::Key_Return << "A(Neu)";
+    QTest::newRow("cancelled") << Qt::Key_Escape << "A(a1)";
 }
 
 void EditingTest::inPlaceEditing()
 {
     QFETCH(Qt::Key, endKey);
     QFETCH(QString, after);
-    QFETCH(bool, canDelete);
 
     Editor editor;
     setOutline(editor.session, QStringLiteral("A(a1)"));
     editor.select(QStringLiteral("a1"));
-    editor.mainWindow.setDeleteKeyEnabled(true);
 
     editor.editInPlace(QStringLiteral("Neu"), endKey);
 
     QCOMPARE(outline(editor.document), after);
-    QCOMPARE(editor.mainWindow.deleteKeyEnabled(), canDelete);
     QCOMPARE(editor.shownPicture(), editor.freshPicture());
+}
+
+void EditingTest::pastedLineBreaksBecomeBlanks_data()
+{
+    QTest::addColumn<bool>("inPlace"); // else the dialog of "Text ändern"
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("in place, LF and CRLF") << true << "Anna\nBen\r\nCleo"
+                                           << "Anna Ben Cleo";
+    QTest::newRow("in place, CR and paragraph separator")
+        << true << u"Anna\rBen\u2029Cleo"_s << "Anna Ben Cleo";
+    QTest::newRow("dialog, LF and CRLF") << false << "Anna\nBen\r\nCleo"
+                                         << "Anna Ben Cleo";
+    QTest::newRow("dialog, a tab stays") << false << "Anna\tBen\nCleo"
+                                         << "Anna\tBen Cleo";
+}
+
+void EditingTest::pastedLineBreaksBecomeBlanks()
+{
+    // A node is one line of the picture; a multi-line paste must not make a node that a later
+    // copy turns into several.
+    QFETCH(bool, inPlace);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+
+    Editor editor;
+    setOutline(editor.session, QStringLiteral("A(a1)"));
+    editor.select(QStringLiteral("a1"));
+    QGuiApplication::clipboard()->setText(pasted);
+    const auto pasteOver = [](QLineEdit *edit) {
+        edit->selectAll();
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+
+    if (inPlace) {
+        editor.activate();
+        QLineEdit *edit = editor.openInPlaceEditor();
+        QVERIFY(edit);
+        pasteOver(edit);
+        QCoreApplication::processEvents();
+    } else {
+        const WhenShown<TextEntryDialog> answer(
+            [&](TextEntryDialog *dialog) { pasteOver(dialog->textEdit()); });
+        QTest::mouseClick(editor.button("editTextButton"), Qt::LeftButton);
+        QVERIFY(answer.answered());
+    }
+
+    QCOMPARE(editor.document.nodeAt(1)->text(), text);
+    QCOMPARE(editor.document.count(), 2);
 }
 
 void EditingTest::focusAloneSelectsNothing()

@@ -137,7 +137,7 @@ void ExportWindowTest::save()
     QFETCH(QString, errorStart);
 
     ExportWindow form;
-    form.window.setPicture(testBlock());
+    form.window.setPicture(testBlock(), 1);
     const QString fileName = typed.isEmpty() ? QString() : m_dir.filePath(typed);
     QDir::setCurrent(m_dir.path());
 

@@ -668,13 +668,17 @@ void FontSettingsTest::loadErrorChangesNothing()
 {
     FontWindow form;
     const FontSet before = form.window.fonts();
-    form.dialogs.fileNames.push_back(m_dir.filePath(QStringLiteral("fehlt.rbs")));
+    const QString fileName = m_dir.filePath(QStringLiteral("fehlt.rbs"));
+    form.dialogs.fileNames.push_back(fileName);
     form.open([&] {
         form.click("loadButton");
         QVERIFY(form.window.isVisible());
     });
 
-    QCOMPARE(form.dialogs.errors, QStringList{QStringLiteral("Datei nicht gefunden.")});
+    QCOMPARE(form.dialogs.errors,
+             QStringList{QStringLiteral("Datei \"%1\" kann nicht gelesen werden. Datei nicht "
+                                        "gefunden.")
+                             .arg(fileName)});
     QVERIFY(form.window.fonts() == before);
 }
 

@@ -92,7 +92,7 @@ QByteArray saveFonts(Editor &editor, const QString &fileName)
 QByteArray exportPicture(Editor &editor, const QString &fileName)
 {
     PictureExportWindow &window = *editor.pictureExportWindow();
-    window.setPicture(redBlock());
+    window.setPicture(redBlock(), 1);
     const WhenShown<PictureExportWindow> inside([&](PictureExportWindow *) {
         window.findChild<FileNameEdit *>(QStringLiteral("fileNameEdit"))->setText(fileName);
         QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("saveButton")),

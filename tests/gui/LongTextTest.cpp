@@ -66,7 +66,7 @@ void LongTextTest::keptWholeThroughEveryEditBox()
     CreditsFile::save(stored, loaded);
 
     Editor editor;
-    editor.mainWindow.openCreditsFile(loaded);
+    editor.mainWindow.openFile(loaded);
     editor.select(editor.document.nodeAt(0));
     QString shown;
     if (editBox == u"dialog") {

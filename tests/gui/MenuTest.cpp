@@ -73,6 +73,8 @@ private slots:
     void recentFileOpensAfterTheQuestion();
     void drop_data();
     void drop();
+    void fontFileIsNeverTakenAsCredits_data();
+    void fontFileIsNeverTakenAsCredits();
 
 private:
     QString createFile(const QString &name, const QString &section);
@@ -250,7 +252,7 @@ void MenuTest::windowTitle()
     editor.trigger("undoAction");
     QCOMPARE(shownTitle(editor), u"neu.rba - Abspannwerk"_s);
 
-    editor.mainWindow.openCreditsFile(opened);
+    editor.mainWindow.openFile(opened);
     QCOMPARE(shownTitle(editor), u"beispiel.rba - Abspannwerk"_s);
     editor.trigger("newAction");
     QCOMPARE(shownTitle(editor), u"Unbenannt - Abspannwerk"_s);
@@ -260,7 +262,7 @@ void MenuTest::saveWritesIntoTheCurrentFile()
 {
     const QString fileName = createFile(u"beispiel.rba"_s, u"A"_s);
     Editor editor;
-    editor.mainWindow.openCreditsFile(fileName);
+    editor.mainWindow.openFile(fileName);
     editor.clickWithPrompt("addSectionButton", QStringLiteral("B"));
 
     editor.press(&editor.tree, QKeySequence(u"Ctrl+S"_s));
@@ -325,9 +327,9 @@ void MenuTest::recentFilesAreKeptNewestFirst()
         Editor editor;
         QVERIFY(!editor.control<QMenu>("recentFilesMenu")->isEnabled());
         for (const QString &file : std::as_const(files))
-            editor.mainWindow.openCreditsFile(file);
+            editor.mainWindow.openFile(file);
         // Opened again, a file moves to the top instead of showing twice.
-        editor.mainWindow.openCreditsFile(files.at(4));
+        editor.mainWindow.openFile(files.at(4));
         editor.dialogs.fileNames = {m_dir->filePath(u"gesichert.rba"_s)};
         editor.trigger("saveAsAction");
     }
@@ -345,8 +347,8 @@ void MenuTest::missingRecentFileIsDropped()
     const QString kept = createFile(u"bleibt.rba"_s, u"A"_s);
     const QString missing = createFile(u"fehlt.rba"_s, u"B"_s);
     Editor editor;
-    editor.mainWindow.openCreditsFile(kept);
-    editor.mainWindow.openCreditsFile(missing);
+    editor.mainWindow.openFile(kept);
+    editor.mainWindow.openFile(missing);
     QFile::remove(missing);
 
     editor.control<QMenu>("recentFilesMenu")->actions().constFirst()->trigger();
@@ -362,7 +364,7 @@ void MenuTest::recentFileOpensAfterTheQuestion()
 {
     const QString first = createFile(u"eins.rba"_s, u"Eins"_s);
     Editor editor;
-    editor.mainWindow.openCreditsFile(first);
+    editor.mainWindow.openFile(first);
     editor.trigger("newAction");
     editor.clickWithPrompt("addSectionButton", QStringLiteral("Neu"));
     QAction *item = editor.control<QMenu>("recentFilesMenu")->actions().constFirst();
@@ -392,7 +394,7 @@ void MenuTest::drop_data()
     QTest::newRow("credits file on the list, in capitals")
         << QByteArray("sectionTree") << "GELADEN.RBA" << true << "Geladen";
     QTest::newRow("font file on the main window")
-        << QByteArray("mainWindow") << "schrift.rbs" << false << "Alt";
+        << QByteArray("mainWindow") << "schrift.rbs" << true << "Alt";
     QTest::newRow("other file on the main window")
         << QByteArray("previewScrollArea") << "notiz.txt" << false << "Alt";
     QTest::newRow("font file on the font settings window")
@@ -428,6 +430,47 @@ void MenuTest::drop()
     QCOMPARE(outline(editor.document), after);
     QCOMPARE(editor.dialogs.questions, after == u"Geladen" ? 1 : 0);
     QCOMPARE(fontWindow.fonts() == loadedFonts, accepted && widget == &fontWindow);
+    // A font file dropped on the main window gives the credits its fonts.
+    QCOMPARE(editor.session.fonts() == loadedFonts,
+             file.endsWith(u".rbs") && widget == &editor.mainWindow);
+    QCOMPARE(editor.dialogs.errors, QStringList());
+}
+
+void MenuTest::fontFileIsNeverTakenAsCredits_data()
+{
+    QTest::addColumn<bool>("dropped"); // else given at start, as the desktop does
+
+    QTest::newRow("given at start") << false;
+    QTest::newRow("dropped on the window") << true;
+}
+
+void MenuTest::fontFileIsNeverTakenAsCredits()
+{
+    QFETCH(bool, dropped);
+
+    const QString fileName = m_dir->filePath(u"kopie.rbs"_s);
+    FontSet fonts;
+    fonts.font(1).setSize(30);
+    FontFile::save(fonts, fileName);
+    const QByteArray bytes = FontFile::toBytes(fonts);
+    Editor editor;
+    addCredits(editor.session, {{u"Grafik"_s, {u"Anna"_s}}});
+
+    if (dropped)
+        QVERIFY(dropFile(&editor.mainWindow, fileName));
+    else
+        editor.mainWindow.openFile(fileName);
+
+    QVERIFY(editor.session.fonts() == fonts);
+    QCOMPARE(outline(editor.document), u"Grafik(Anna)"_s);
+    QCOMPARE(shownTitle(editor), u"Unbenannt - Abspannwerk"_s);
+    // "Speichern" asks for a credits file instead of writing over the fonts.
+    editor.dialogs.fileNames = {std::nullopt};
+    editor.press(&editor.tree, QKeySequence(u"Ctrl+S"_s));
+    QCOMPARE(editor.dialogs.fileDialogs.size(), 1);
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
     QCOMPARE(editor.dialogs.errors, QStringList());
 }
 

@@ -328,10 +328,11 @@ void PictureSetTest::menuItemsAfterPictureExport()
     for (const QAction *item : editor.control<QMenu>("previewMenu")->actions())
         names << item->objectName();
 
-    QCOMPARE(names, QStringLiteral("editFontsAction exportBlockAction exportAllBlocksAction "
-                                   "installIntoGameAction rpgMakerCommandsAction "
-                                   "playCreditsAction helpSeparator helpAction")
-                        .split(QLatin1Char(' ')));
+    QCOMPARE(names,
+             QStringLiteral("editFontsAction exportSelectedBlockAction exportAllBlocksAction "
+                            "installIntoGameAction rpgMakerCommandsAction "
+                            "playCreditsAction helpSeparator helpAction")
+                 .split(QLatin1Char(' ')));
 }
 
 void PictureSetTest::menuOpensCommandList()

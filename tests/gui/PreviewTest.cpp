@@ -47,6 +47,7 @@ struct ExportAnswer {
     explicit ExportAnswer(const QString &fileName)
         : answer([this, fileName](PictureExportWindow *window) {
               shown = window->picture();
+              title = window->windowTitle();
               auto *edit = window->findChild<FileNameEdit *>(QStringLiteral("fileNameEdit"));
               edit->setText(fileName);
               QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("saveButton")),
@@ -55,6 +56,7 @@ struct ExportAnswer {
     {
     }
     QImage shown;
+    QString title;
     WhenShown<PictureExportWindow> answer;
 };
 
@@ -79,7 +81,7 @@ private slots:
     void typingRedrawsOnlyTheChangedBlocksInView();
     void exportWritesChosenBlockWithoutFrame_data();
     void exportWritesChosenBlockWithoutFrame();
-    void exportBeforeAnyPressIsBlack();
+    void exportBeforeAnyPressTakesTheFirstBlock();
     void exportTwiceCopiesTheSameBlock();
 
 private:
@@ -237,11 +239,12 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
                            image->mapTo(&editor.mainWindow, press));
     } else {
         QTest::mouseClick(image, Qt::LeftButton, {}, press);
-        menuItem(editor, "exportBlockAction")->trigger();
+        menuItem(editor, "exportSelectedBlockAction")->trigger();
     }
 
     QVERIFY(exportWindow.answer.answered());
     QCOMPARE(exportWindow.shown, expected);
+    QVERIFY(exportWindow.title.endsWith(QStringLiteral(" - Block 2")));
     QCOMPARE(writtenPicture(fileName), expected);
     QCOMPARE(editor.dialogs.errors, QStringList());
     // The second press of a double click frames the block again after the export.
@@ -249,18 +252,21 @@ void PreviewTest::exportWritesChosenBlockWithoutFrame()
              (doubleClick ? QList<int>{400, 799} : QList<int>{}));
 }
 
-void PreviewTest::exportBeforeAnyPressIsBlack()
+void PreviewTest::exportBeforeAnyPressTakesTheFirstBlock()
 {
     Editor editor;
-    const QString fileName = m_dir.filePath(QStringLiteral("black.bmp"));
+    fillLongCredits(editor);
+    const QString fileName = m_dir.filePath(QStringLiteral("first.bmp"));
+    const QImage expected = pictureBlock(editor.freshPicture(), 1);
+    QVERIFY(!isAllBlack(expected));
     ExportAnswer exportWindow(fileName);
 
-    menuItem(editor, "exportBlockAction")->trigger();
+    editor.trigger("exportSelectedBlockAction");
 
     QVERIFY(exportWindow.answer.answered());
-    QCOMPARE(exportWindow.shown.size(), QSize(kBlockWidth, kBlockHeight));
-    QVERIFY(isAllBlack(exportWindow.shown));
-    QVERIFY(isAllBlack(writtenPicture(fileName)));
+    QCOMPARE(exportWindow.shown, expected);
+    QVERIFY(exportWindow.title.endsWith(QStringLiteral(" - Block 1")));
+    QCOMPARE(writtenPicture(fileName), expected);
 }
 
 void PreviewTest::exportTwiceCopiesTheSameBlock()
@@ -273,7 +279,7 @@ void PreviewTest::exportTwiceCopiesTheSameBlock()
 
     for (const char *name : {"first.bmp", "second.bmp"}) {
         ExportAnswer exportWindow(m_dir.filePath(QLatin1StringView(name)));
-        menuItem(editor, "exportBlockAction")->trigger();
+        menuItem(editor, "exportSelectedBlockAction")->trigger();
         QCOMPARE(exportWindow.shown, expected);
     }
 }

@@ -84,12 +84,17 @@ class ScriptErrorsTest : public QObject {
 private slots:
     void marksFollowEveryPass();
     void typingInPlaceBesideAnErrorOpensNoBox();
+    void cutTextsAreMarkedAndCounted();
+    void writingPicturesAsksFirst_data();
+    void writingPicturesAsksFirst();
 };
 
 void ScriptErrorsTest::marksFollowEveryPass()
 {
     QTemporaryDir dir;
     CreditsDocument stored;
+    // Titles that fit the picture: the line below the preview counts only script errors.
+    stored.setTitle1(QStringLiteral("Spiel"));
     CreditsNode *grafik = stored.addSection(QStringLiteral("\\X Grafik"));
     stored.addChild(grafik, QStringLiteral("Anna"));
     stored.addChild(grafik, QStringLiteral("\\^y \\q Ben"));
@@ -110,7 +115,7 @@ void ScriptErrorsTest::marksFollowEveryPass()
         QString line;
     };
     const std::vector<Step> steps = {
-        {"loaded", [&](Editor &e) { e.mainWindow.openCreditsFile(fileName); },
+        {"loaded", [&](Editor &e) { e.mainWindow.openFile(fileName); },
          QStringList{grafikMark, benMark}, QStringLiteral("Fehler im Script! (3 Stellen)")},
         {"arrow keys in the list",
          [](Editor &e) {
@@ -167,6 +172,7 @@ void ScriptErrorsTest::typingInPlaceBesideAnErrorOpensNoBox()
     // A modal box opened from the pass that a key in the in-place editor started took the
     // focus, the editor closed and was deleted, and the key went on to the deleted editor.
     Editor editor;
+    editor.session.typeTitle(CreditsTitle::First, QStringLiteral("Spiel"));
     BoxCloser boxes;
     editor.dialogs.onMessage = [&](const QString &text) {
         QtUserDialogs().showMessage(&editor.mainWindow, text);
@@ -193,6 +199,77 @@ void ScriptErrorsTest::typingInPlaceBesideAnErrorOpensNoBox()
     QCOMPARE(editor.dialogs.messages, QStringList());
     QCOMPARE(outline(editor.document), QStringLiteral("\\X Fehler ab"));
     QCOMPARE(shownErrors(editor).line, QStringLiteral("Fehler im Script! (1 Stelle)"));
+}
+
+void ScriptErrorsTest::cutTextsAreMarkedAndCounted()
+{
+    // The default first title is wider than the picture as well; it has no row to mark.
+    const QString longSection = u"Ein Abschnitt mit einem viel zu langen Namen für das Bild"_s;
+    Editor editor;
+    addCredits(editor.session,
+               {{u"Grafik"_s, {u"Anna"_s}}, {longSection, {}}, {u"\\X Musik"_s, {}}});
+
+    const ShownErrors shown = shownErrors(editor);
+
+    QCOMPARE(shown.marks,
+             (QStringList{longSection + u": Zu breit: wird am Bildrand abgeschnitten"_s,
+                          u"\\X Musik: Fehler im Script!\nUnbekannter Befehl: \\X"_s}));
+    QCOMPARE(shown.line, u"Fehler im Script! (1 Stelle) – 2 Texte zu breit"_s);
+
+    // The line names no node; a click on it selects the first one marked.
+    auto *line = editor.control<QLabel>("scriptErrorLine");
+    QTest::mouseClick(line, Qt::LeftButton);
+    QCOMPARE(editor.selectedText(), longSection);
+}
+
+void ScriptErrorsTest::writingPicturesAsksFirst_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<bool>("errors");
+    QTest::addColumn<bool>("answer");
+    // What the command went on to: the folder dialog or the game dialog; empty for nothing.
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("all pictures, errors, no")
+        << QByteArray("exportAllBlocksAction") << true << false << "";
+    QTest::newRow("all pictures, errors, yes")
+        << QByteArray("exportAllBlocksAction") << true << true << "folder";
+    QTest::newRow("all pictures, no errors")
+        << QByteArray("exportAllBlocksAction") << false << false << "folder";
+    QTest::newRow("into the game, errors, no")
+        << QByteArray("installIntoGameAction") << true << false << "";
+    QTest::newRow("into the game, errors, yes")
+        << QByteArray("installIntoGameAction") << true << true << "game";
+}
+
+void ScriptErrorsTest::writingPicturesAsksFirst()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(bool, errors);
+    QFETCH(bool, answer);
+    QFETCH(QString, next);
+
+    Editor editor;
+    if (errors)
+        addCredits(editor.session, {{u"\\X Grafik"_s, {u"\\Z Anna"_s}}});
+    else
+        addCredits(editor.session, {{u"Grafik"_s, {u"Anna"_s}}});
+    editor.dialogs.confirmAnswers = {answer};
+    editor.dialogs.folders = {std::nullopt};
+    bool gameDialogShown = false;
+    const WhenShown<QDialog> gameDialog([&](QDialog *dialog) {
+        gameDialogShown = true;
+        dialog->reject();
+    });
+
+    editor.trigger(action.constData());
+
+    QCOMPARE(editor.dialogs.confirmations,
+             errors ? QStringList{u"Der Abspann enthält Fehler im Script (2 Stellen). "
+                                  u"Trotzdem schreiben?"_s}
+                    : QStringList());
+    QCOMPARE(editor.dialogs.folderDialogs.size(), next == u"folder" ? 1 : 0);
+    QCOMPARE(gameDialogShown, next == u"game");
 }
 
 QTEST_MAIN(ScriptErrorsTest)

@@ -16,9 +16,9 @@ void ScriptedDialogs::showError(QWidget *, const QString &text)
     errors << text;
 }
 
-UserDialogs::Answer ScriptedDialogs::askSaveChanges(QWidget *)
+UserDialogs::Answer ScriptedDialogs::askSaveChanges(QWidget *, Changes changes)
 {
-    ++questions;
+    ++(changes == Changes::Credits ? questions : fontQuestions);
     if (answers.empty()) {
         qWarning("unexpected question about unsaved changes");
         return Answer::Cancel;
@@ -55,9 +55,11 @@ std::optional<QString> nextText(std::deque<std::optional<QString>> &answers, con
 
 } // namespace
 
-std::optional<QString> ScriptedDialogs::chooseFolder(QWidget *, const QString &title)
+std::optional<QString> ScriptedDialogs::chooseFolder(QWidget *, const QString &title,
+                                                     const QString &start)
 {
     folderDialogs << title;
+    folderStarts << start;
     return nextText(folders, "folder dialog");
 }
 
@@ -67,9 +69,10 @@ std::optional<QString> ScriptedDialogs::askText(QWidget *, const QString &, cons
     return nextText(texts, "text prompt");
 }
 
-bool ScriptedDialogs::confirm(QWidget *, const QString &question)
+bool ScriptedDialogs::confirm(QWidget *, const QString &question, Answer defaultAnswer)
 {
     confirmations << question;
+    confirmDefaults << defaultAnswer;
     if (confirmAnswers.empty()) {
         qWarning("unexpected question %s", qPrintable(question));
         return false;

@@ -14,21 +14,28 @@ class ScriptedDialogs : public UserDialogs {
 public:
     void showMessage(QWidget *parent, const QString &text) override;
     void showError(QWidget *parent, const QString &text) override;
-    Answer askSaveChanges(QWidget *parent) override;
+    Answer askSaveChanges(QWidget *parent, Changes changes) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileDialog &dialog) override;
-    std::optional<QString> chooseFolder(QWidget *parent, const QString &title) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &title,
+                                        const QString &start) override;
     std::optional<QString> askText(QWidget *parent, const QString &label,
                                    const QString &text) override;
-    bool confirm(QWidget *parent, const QString &question) override;
+    bool confirm(QWidget *parent, const QString &question, Answer defaultAnswer) override;
 
     QStringList messages;
     QStringList errors;
+    // Questions about unsaved changes of the credits and of the fonts.
     int questions = 0;
+    int fontQuestions = 0;
     QList<FileDialog> fileDialogs;
     QStringList folderDialogs;
+    // Where each folder dialog started.
+    QStringList folderStarts;
     // The text each prompt offered.
     QStringList textPrompts;
     QStringList confirmations;
+    // The default answer of each question in confirmations.
+    QList<Answer> confirmDefaults;
 
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> fileNames;

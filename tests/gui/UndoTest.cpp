@@ -27,7 +27,6 @@ void change(Editor &editor, const QString &kind)
     } else if (kind == u"text in place") {
         editor.editInPlace(QStringLiteral("T"), Qt::Key_Return);
     } else if (kind == u"Delete key") {
-        editor.mainWindow.setDeleteKeyEnabled(true);
         QTest::keyClick(&editor.tree, Qt::Key_Delete);
     } else if (kind == u"Löschen") {
         editor.trigger("removeAction");
