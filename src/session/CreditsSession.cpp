@@ -63,6 +63,7 @@ void CreditsSession::newCredits()
     m_document.clear();
     m_document.setTitle1(CreditsDocument::kDefaultTitle1);
     m_document.setTitle2(CreditsDocument::kDefaultTitle2);
+    m_document.setSettings(CreditsSettings());
     m_pictureBaseName = kDefaultPictureBaseName;
     setFileName(QString());
     m_history.clear();
@@ -76,7 +77,7 @@ void CreditsSession::load(const QString &fileName)
     const std::unique_ptr<QFile> file = FileAccess::openForReading(fileName);
     std::exception_ptr readError;
     try {
-        CreditsFile::read(*file, m_document);
+        CreditsFile::read(*file, m_document, fileName);
     } catch (...) {
         readError = std::current_exception();
     }
