@@ -4,7 +4,8 @@
 
 #include <vector>
 
-// Names in the scripts a game's team may write in, each beyond Windows-1252.
+// Names in the scripts a game's team may write in, each beginning with a character beyond
+// Windows-1252.
 struct ScriptSample {
     const char *script;
     QString name;
@@ -20,7 +21,7 @@ inline const std::vector<ScriptSample> &scriptSamples()
         {"Korean", QStringLiteral("김민준")},
         {"Arabic", QStringLiteral("ليلى")},
         {"Accents", QStringLiteral("Łukasz Ščepánek")},
-        {"OutsideTheBasicPlane", QStringLiteral("Emoji 🎮")},
+        {"OutsideTheBasicPlane", QStringLiteral("🎮 Spieler")},
     };
     return samples;
 }

@@ -1,8 +1,10 @@
 #include "editor/MainWindow.h"
 
 #include "document/CreditsFile.h"
+#include "document/UnicodeCreditsFile.h"
 #include "editor/CreditsFileCommands.h"
 #include "editor/CreditsListEditing.h"
+#include "editor/CreditsSettingsDialog.h"
 #include "editor/CreditsTreeModel.h"
 #include "editor/FileDropFilter.h"
 #include "editor/FontSettingsWindow.h"
@@ -80,7 +82,7 @@ void MainWindow::connectSession()
 void MainWindow::acceptDroppedCreditsFiles()
 {
     auto *drop = new FileDropFilter(
-        CreditsFile::kExtension,
+        {CreditsFile::kExtension, UnicodeCreditsFile::kExtension},
         [this](const QString &fileName) {
             guarded([this, &fileName] { m_fileCommands->loadAfterAsking(fileName); });
         },
@@ -177,6 +179,13 @@ void MainWindow::updateWindowTitle()
 void MainWindow::showHelp()
 {
     m_helpWindow->exec();
+}
+
+void MainWindow::editCreditsSettings()
+{
+    CreditsSettingsDialog dialog(m_session.document().settings(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_session.setSettings(dialog.settings());
 }
 
 void MainWindow::editFonts()

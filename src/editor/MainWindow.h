@@ -55,7 +55,7 @@ private:
         // The popup menu's own captions for two of the commands above.
         QAction *editFonts, *exportBlock;
         QAction *undo, *redo, *cut, *copy, *paste, *addSection, *addEntry, *editText, *remove;
-        QAction *rpgMakerCommands, *playCredits;
+        QAction *rpgMakerCommands, *playCredits, *creditsSettings;
         QAction *help, *about;
     };
 
@@ -97,6 +97,7 @@ private:
     // The other windows.
     void showHelp();
     void editFonts();
+    void editCreditsSettings();
 
     // Runs a handler through the error box.
     void guarded(const std::function<void()> &handler);

@@ -38,6 +38,8 @@ void MainWindow::createActions()
                    [this] { m_pictureExport->showRpgMakerCommands(); });
     m_actions.playCredits = addCommand("playCreditsAction", QStringLiteral("Abspann abspielen..."),
                                        [this] { m_pictureExport->playCredits(); });
+    m_actions.creditsSettings = addCommand("creditsSettingsAction", tr("Abspann-Einstellungen..."),
+                                           [this] { editCreditsSettings(); });
     m_actions.help =
         addCommand("helpAction", QStringLiteral("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
     m_actions.about =
@@ -152,8 +154,9 @@ void MainWindow::createMenuBar()
             {m_actions.undo, m_actions.redo, nullptr, m_actions.cut, m_actions.copy,
              m_actions.paste, nullptr, m_actions.addSection, m_actions.addEntry, m_actions.editText,
              m_actions.remove});
-    addMenu("creditsMenu", QStringLiteral("&Abspann"),
-            {m_actions.rpgMakerCommands, m_actions.playCredits});
+    addMenu(
+        "creditsMenu", QStringLiteral("&Abspann"),
+        {m_actions.rpgMakerCommands, m_actions.playCredits, nullptr, m_actions.creditsSettings});
     addMenu("helpMenu", QStringLiteral("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
 }
 

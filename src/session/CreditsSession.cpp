@@ -7,6 +7,7 @@
 #include "session/MoveNodeCommand.h"
 #include "session/RemoveNodeCommand.h"
 #include "session/SetTextCommand.h"
+#include "session/SettingsCommand.h"
 
 #include <QFileInfo>
 
@@ -146,6 +147,12 @@ void CreditsSession::remove(const CreditsNode *node, const QString &stepName)
 void CreditsSession::paste(const CreditsPlainText::Credits &credits)
 {
     push(InsertNodesCommand::paste(m_document, *this, credits));
+}
+
+void CreditsSession::setSettings(const CreditsSettings &settings)
+{
+    if (settings != m_document.settings())
+        push(new SettingsCommand(m_document, *this, settings));
 }
 
 void CreditsSession::push(CreditsEditCommand *command)

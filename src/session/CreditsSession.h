@@ -67,6 +67,8 @@ public:
     // Pasted credits at the selected node; the last node pasted becomes the selected one.
     void paste(const CreditsPlainText::Credits &credits);
     void setFonts(const FontSet &fonts);
+    // The split word and the footer line, as one step.
+    void setSettings(const CreditsSettings &settings);
 
     // The selection goes to a neighbour when the selected node is removed: the next sibling,
     // else the section, else the previous sibling.

@@ -153,6 +153,9 @@ void MenuTest::commands_data()
     QTest::newRow("Abspann abspielen")
         << QByteArray("playCreditsAction") << QByteArray("creditsMenu") << ""
         << "window:ScrollPreviewWindow";
+    QTest::newRow("Abspann-Einstellungen")
+        << QByteArray("creditsSettingsAction") << QByteArray("creditsMenu") << ""
+        << "window:CreditsSettingsDialog";
     QTest::newRow("Hilfe") << QByteArray("helpAction") << QByteArray("helpMenu") << "F1"
                            << "window:HelpWindow";
     QTest::newRow("Über Abspannwerk") << QByteArray("aboutAction") << QByteArray("helpMenu") << ""
