@@ -19,6 +19,7 @@
 #include "game/CreditsInstaller.h"
 #include "game/GameDatabase.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,10 +51,27 @@ void dump(const Invocation &invocation, QIODevice &out)
     out.write(DocumentJson::toJson(document));
 }
 
+// An ".rba" that could not hold the credits is refused before anything is written, naming the
+// first character it cannot hold and the way out.
+void checkFitsAnsi(const CreditsDocument &document, const QString &fileName)
+{
+    if (const std::optional<char32_t> character = CreditsFile::firstAnsiUnstorable(document)) {
+        throw AbspannwerkError(
+            QCoreApplication::translate("Commands",
+                                        "Die Datei „%1“ kann das Zeichen „%2“ (U+%3) nicht "
+                                        "aufnehmen; eine Ausgabe auf .rbu nimmt jedes Zeichen auf")
+                .arg(
+                    fileName, QString::fromUcs4(&*character, 1),
+                    QStringLiteral("%1").arg(uint(*character), 4, 16, QLatin1Char('0')).toUpper()));
+    }
+}
+
 void build(const Invocation &invocation, QIODevice &)
 {
     CreditsDocument document;
     DocumentJson::fromJson(FileAccess::openForReading(invocation.input)->readAll(), document);
+    if (CreditsFile::formatFor(invocation.output) == CreditsFile::Format::Ansi)
+        checkFitsAnsi(document, invocation.output);
     CreditsFile::save(document, invocation.output);
 }
 
