@@ -212,6 +212,12 @@ TEST(CliTest, UnicodeCreditsBuildIntoRbuAndEveryCommandReadsThem)
         EXPECT_EQ(run.exitCode, 0)
             << arguments.constFirst().toStdString() << ": " << run.err.toStdString();
     }
+    // The exported picture has the pixels the editor draws of the same credits.
+    CreditsDocument loaded;
+    CreditsFile::load(rbu, loaded);
+    const QImage png(dir.filePath(QStringLiteral("b.png")));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              freshRender(loaded, FontSet()).copy(0, 0, 300, png.height()));
 }
 
 TEST(CliTest, BuildRefusesAnRbaThatCannotHoldTheCredits)

@@ -9,6 +9,9 @@
 struct ScriptSample {
     const char *script;
     QString name;
+    // Whether the fonts the tests install cover it; no emoji font is installed, so an emoji is
+    // stored and read back but not drawn.
+    bool drawable = true;
 };
 
 inline const std::vector<ScriptSample> &scriptSamples()
@@ -21,7 +24,7 @@ inline const std::vector<ScriptSample> &scriptSamples()
         {"Korean", QStringLiteral("김민준")},
         {"Arabic", QStringLiteral("ليلى")},
         {"Accents", QStringLiteral("Łukasz Ščepánek")},
-        {"OutsideTheBasicPlane", QStringLiteral("🎮 Spieler")},
+        {"OutsideTheBasicPlane", QStringLiteral("🎮 Spieler"), false},
     };
     return samples;
 }

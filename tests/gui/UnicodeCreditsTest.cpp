@@ -63,6 +63,7 @@ class UnicodeCreditsTest : public QObject {
 
 private slots:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void namesInEveryScriptShowInThePreview();
     void savingUnicodeIntoAnsiAsksFirst_data();
     void savingUnicodeIntoAnsiAsksFirst();
     void declinedQuestionSavesNothing();
@@ -74,6 +75,38 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void UnicodeCreditsTest::namesInEveryScriptShowInThePreview()
+{
+    // One entry per script, typed in the list; each row of the preview below the section
+    // holds its name's ink, right-aligned as entries are.
+    Editor editor;
+    QString outlineText = QStringLiteral("Team(");
+    for (std::size_t i = 0; i < scriptSamples().size(); ++i)
+        outlineText += QStringLiteral("e%1,").arg(i);
+    outlineText.back() = u')';
+    setOutline(editor.session, outlineText);
+    for (std::size_t i = 0; i < scriptSamples().size(); ++i) {
+        editor.select(QStringLiteral("e%1").arg(i));
+        editInPlace(editor, scriptSamples().at(i).name);
+        QCOMPARE(editor.document.nodeAt(int(i) + 1)->text(), scriptSamples().at(i).name);
+    }
+
+    const QImage shown = editor.shownPicture();
+    QCOMPARE(shown, editor.freshPicture());
+    constexpr int firstEntryTop = 180;
+    constexpr int entryAdvance = 30;
+    for (std::size_t i = 0; i < scriptSamples().size(); ++i) {
+        const QImage row =
+            shown.copy(150, firstEntryTop + int(i) * entryAdvance, 150, entryAdvance);
+        bool ink = false;
+        for (int y = 0; y < row.height() && !ink; ++y) {
+            for (int x = 0; x < row.width() && !ink; ++x)
+                ink = row.pixel(x, y) != qRgb(0, 0, 0);
+        }
+        QVERIFY2(ink, scriptSamples().at(i).script);
+    }
+}
 
 void UnicodeCreditsTest::savingUnicodeIntoAnsiAsksFirst_data()
 {
