@@ -362,6 +362,8 @@ void MenuTest::drop_data()
         << QByteArray("title1Edit") << "geladen.rba" << true << "Geladen";
     QTest::newRow("credits file on the list, in capitals")
         << QByteArray("sectionTree") << "GELADEN.RBA" << true << "Geladen";
+    QTest::newRow("Unicode credits file on the window")
+        << QByteArray("mainWindow") << "geladen.rbu" << true << "Geladen";
     QTest::newRow("font file on the main window")
         << QByteArray("mainWindow") << "schrift.rbs" << false << "Alt";
     QTest::newRow("other file on the main window")
