@@ -7,7 +7,9 @@
 #include "document/UnicodeCreditsFile.h"
 #include "editor/CreditsSettingsDialog.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +66,7 @@ class UnicodeCreditsTest : public QObject {
 private slots:
     void init() { m_dir = std::make_unique<QTemporaryDir>(); }
     void namesInEveryScriptShowInThePreview();
+    void namesInEveryScriptGoThroughTheClipboard();
     void savingUnicodeIntoAnsiAsksFirst_data();
     void savingUnicodeIntoAnsiAsksFirst();
     void declinedQuestionSavesNothing();
@@ -106,6 +109,24 @@ void UnicodeCreditsTest::namesInEveryScriptShowInThePreview()
         }
         QVERIFY2(ink, scriptSamples().at(i).script);
     }
+}
+
+void UnicodeCreditsTest::namesInEveryScriptGoThroughTheClipboard()
+{
+    QString text = QStringLiteral("Команда\n");
+    for (const ScriptSample &sample : scriptSamples())
+        text += u'\t' + sample.name + u'\n';
+    Editor editor;
+    QGuiApplication::clipboard()->setText(text);
+    editor.trigger("pasteAction");
+    QCOMPARE(editor.document.count(), int(scriptSamples().size()) + 1);
+    for (std::size_t i = 0; i < scriptSamples().size(); ++i)
+        QCOMPARE(editor.document.nodeAt(int(i) + 1)->text(), scriptSamples().at(i).name);
+
+    QGuiApplication::clipboard()->clear();
+    editor.select(QStringLiteral("Команда"));
+    editor.trigger("copyAction");
+    QCOMPARE(QGuiApplication::clipboard()->text(), text);
 }
 
 void UnicodeCreditsTest::savingUnicodeIntoAnsiAsksFirst_data()
