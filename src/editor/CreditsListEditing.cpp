@@ -6,6 +6,7 @@
 #include "editor/UserDialogs.h"
 #include "session/CreditsSession.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 
