@@ -295,8 +295,8 @@ QString helpText()
         "CommandLine",
         "Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]\n"
         "\n"
-        "Liest und schreibt Credits-Dateien (.rba) und Schriften-Dateien (.rbs) und erzeugt die\n"
-        "Bilder des Abspanns ohne Fenster.\n"
+        "Liest und schreibt Credits-Dateien (.rba, Unicode: .rbu) und Schriften-Dateien (.rbs)\n"
+        "und erzeugt die Bilder des Abspanns ohne Fenster.\n"
         "\n"
         "Befehle:\n"
         "  dump CREDITS.rba             Gibt Titel, Abschnitte und Einträge als JSON aus.\n"

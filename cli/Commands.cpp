@@ -53,12 +53,29 @@ void dump(const Invocation &invocation, QIODevice &out)
     out.write(DocumentJson::toJson(document));
 }
 
+// An ".rba" that could not hold the credits is refused before anything is written, naming the
+// first character it cannot hold and the way out.
+void checkFitsAnsi(const CreditsDocument &document, const QString &fileName)
+{
+    if (const std::optional<char32_t> character = CreditsFile::firstAnsiUnstorable(document)) {
+        throw AbspannwerkError(
+            QCoreApplication::translate("Commands",
+                                        "Die Datei „%1“ kann das Zeichen „%2“ (U+%3) nicht "
+                                        "aufnehmen; eine Ausgabe auf .rbu nimmt jedes Zeichen auf")
+                .arg(
+                    fileName, QString::fromUcs4(&*character, 1),
+                    QStringLiteral("%1").arg(uint(*character), 4, 16, QLatin1Char('0')).toUpper()));
+    }
+}
+
 void build(const Invocation &invocation, QIODevice &)
 {
     CreditsDocument document;
     FileAccess::readingNamed(invocation.input, [&] {
         DocumentJson::fromJson(FileAccess::openForReading(invocation.input)->readAll(), document);
     });
+    if (CreditsFile::formatFor(invocation.output) == CreditsFile::Format::Ansi)
+        checkFitsAnsi(document, invocation.output);
     CreditsFile::save(document, invocation.output);
 }
 
@@ -206,16 +223,17 @@ QJsonObject choicesToJson(const ScrollOptions &scroll, const EndingCommands::Pic
             {QStringLiteral("music"), scroll.music},
             {QStringLiteral("hold"), scroll.holdTenths / 10.0},
             {QStringLiteral("end"), endingName(scroll.ending)},
-            {QStringLiteral("format"), scroll.format == PictureFormat::Png ? QStringLiteral("png")
-                                                                           : QStringLiteral("bmp")}};
+            {QStringLiteral("format"),
+             scroll.format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp")}};
 }
 
 QJsonArray picturesInUseToJson(const std::vector<PictureInUse> &inUse)
 {
     QJsonArray uses;
     for (const PictureInUse &use : inUse)
-        uses.append(QJsonObject{{QStringLiteral("picture"), use.number},
-                                {QStringLiteral("places"), QJsonArray::fromStringList(use.places)}});
+        uses.append(
+            QJsonObject{{QStringLiteral("picture"), use.number},
+                        {QStringLiteral("places"), QJsonArray::fromStringList(use.places)}});
     return uses;
 }
 
@@ -241,8 +259,8 @@ void install(const Invocation &invocation, QIODevice &out)
         {QStringLiteral("options"), choicesToJson(invocation.scroll, check.pictures)},
         {QStringLiteral("picturesInUse"), picturesInUseToJson(check.picturesInUse)},
         {QStringLiteral("freePictures"),
-         QJsonArray::fromVariantList(QVariantList(check.freePictures.begin(),
-                                                  check.freePictures.end()))},
+         QJsonArray::fromVariantList(
+             QVariantList(check.freePictures.begin(), check.freePictures.end()))},
         {QStringLiteral("warnings"), QJsonArray::fromStringList(check.warnings)}};
     out.write(QJsonDocument(report).toJson(QJsonDocument::Indented));
 }

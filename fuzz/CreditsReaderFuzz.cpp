@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 #include "core/Errors.h"
 #include "document/CreditsFile.h"
+#include "document/UnicodeCreditsFile.h"
 
 #include <QBuffer>
 
@@ -25,8 +26,12 @@ void readInto(const QByteArray &bytes, CreditsDocument &document)
 // Any file loads without a crash, and whatever it loads saves and loads back unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // The Unicode variant has a target of its own.
+    if (UnicodeCreditsFile::hasHeader(bytes))
+        return 0;
     CreditsDocument document;
-    readInto(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), document);
+    readInto(bytes, document);
 
     const QByteArray saved = CreditsFile::toBytes(document);
     CreditsDocument again;

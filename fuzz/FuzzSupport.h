@@ -15,10 +15,11 @@ inline void require(bool condition, const char *what)
     }
 }
 
-// Same titles and the same nodes with the same levels, in display order.
+// Same titles, settings and the same nodes with the same levels, in display order.
 inline bool sameContent(const CreditsDocument &a, const CreditsDocument &b)
 {
-    if (a.title1() != b.title1() || a.title2() != b.title2() || a.count() != b.count())
+    if (a.title1() != b.title1() || a.title2() != b.title2() || a.settings() != b.settings() ||
+        a.count() != b.count())
         return false;
     for (int index = 0; index < a.count(); ++index) {
         const CreditsNode *left = a.nodeAt(index);

@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // Any JSON is either refused with a message or gives a document that survives the way back
-// to JSON and, when the file can hold its texts, the way through the credits file.
+// to JSON and, when a credits file can hold its texts, the way through the file: an ".rba"
+// where it fits, else an ".rbu".
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     CreditsDocument document;
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QByteArray bytes;
     try {
-        bytes = CreditsFile::toBytes(document);
+        bytes = CreditsFile::toBytes(document, CreditsFile::fitsAnsi(document)
+                                                   ? CreditsFile::Format::Ansi
+                                                   : CreditsFile::Format::Unicode);
     } catch (const UnstorableCharacterError &) {
         return 0;
     }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libgl-dev
-    fonts-liberation
+    fonts-liberation fonts-dejavu-core fonts-wqy-microhei
     libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev python3-pil hyperfine
     xvfb xauth imagemagick

@@ -2,6 +2,7 @@
 #include "GameTestSupport.h"
 #include "PictureOracle.h"
 #include "RealGames.h"
+#include "ScriptSamples.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
 #include "fonts/FontFile.h"
@@ -197,6 +198,80 @@ TEST(CliTest, DumpThenBuildGivesTheSameBytes)
     EXPECT_EQ(contentOf(rebuilt), contentOf(example("beispiel.rba")));
 }
 
+TEST(CliTest, UnicodeCreditsBuildIntoRbuAndEveryCommandReadsThem)
+{
+    QTemporaryDir dir;
+    QJsonArray nodes{QJsonObject{{QStringLiteral("level"), 0},
+                                 {QStringLiteral("text"), QStringLiteral("Team")}}};
+    for (const ScriptSample &sample : scriptSamples())
+        nodes.append(QJsonObject{{QStringLiteral("level"), 1},
+                                 {QStringLiteral("text"), sample.name + QStringLiteral(" as X")}});
+    const QJsonObject document{{QStringLiteral("Titel1"), QStringLiteral("Игра")},
+                               {QStringLiteral("Titel2"), QStringLiteral("Credits")},
+                               {QStringLiteral("nodes"), nodes},
+                               {QStringLiteral("splitWord"), QStringLiteral("as")},
+                               {QStringLiteral("footer"), QStringLiteral("Σ")}};
+    const QString json = write(dir, "team.json", QJsonDocument(document).toJson());
+    const QString rbu = dir.filePath(QStringLiteral("team.rbu"));
+    const CliRun built = runCli({QStringLiteral("build"), json, QStringLiteral("-o"), rbu});
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+
+    const CliRun dumped = runCli({QStringLiteral("dump"), rbu});
+    ASSERT_EQ(dumped.exitCode, 0) << dumped.err.toStdString();
+    EXPECT_EQ(jsonObject(dumped.out), document);
+
+    const QJsonObject trace = jsonObject(runCli({QStringLiteral("layout"), rbu}).out);
+    const QJsonArray pieces = trace.value(QStringLiteral("pieces")).toArray();
+    EXPECT_EQ(pieces.at(3).toObject().value(QStringLiteral("text")).toString(),
+              scriptSamples().front().name + QStringLiteral(" as"));
+    EXPECT_EQ(pieces.last().toObject().value(QStringLiteral("text")).toString(),
+              QStringLiteral("Σ"));
+
+    const QString folder = dir.filePath(QStringLiteral("bloecke"));
+    QDir().mkpath(folder);
+    const QList<QStringList> readers = {
+        {QStringLiteral("render"), rbu, QStringLiteral("-o"),
+         dir.filePath(QStringLiteral("b.png"))},
+        {QStringLiteral("export"), rbu, QStringLiteral("-o"), folder},
+        {QStringLiteral("commands"), rbu}};
+    for (const QStringList &arguments : readers) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0)
+            << arguments.constFirst().toStdString() << ": " << run.err.toStdString();
+    }
+    // The exported picture has the pixels the editor draws of the same credits.
+    CreditsDocument loaded;
+    CreditsFile::load(rbu, loaded);
+    const QImage png(dir.filePath(QStringLiteral("b.png")));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              freshRender(loaded, FontSet()).copy(0, 0, 300, png.height()));
+}
+
+TEST(CliTest, BuildRefusesAnRbaThatCannotHoldTheCredits)
+{
+    QTemporaryDir dir;
+    const QString rba = dir.filePath(QStringLiteral("team.rba"));
+    const struct {
+        const char *json;
+        QString message;
+    } cases[] = {
+        {R"({"nodes": [{"level": 0, "text": "Team"}, {"level": 1, "text": "Zoë Юрий"}]})",
+         QStringLiteral("Die Datei „%1“ kann das Zeichen „Ю“ (U+042E) nicht aufnehmen; eine "
+                        "Ausgabe auf .rbu nimmt jedes Zeichen auf.\n")
+             .arg(rba)},
+        {R"({"splitWord": "as", "nodes": []})",
+         QStringLiteral("Eine .rba-Datei kennt nur das Trennwort „als“ und die übliche Fußzeile; "
+                        "andere Abspann-Einstellungen lassen sich nur als .rbu speichern.\n")},
+    };
+    for (const auto &c : cases) {
+        const QString json = write(dir, "team.json", c.json);
+        const CliRun run = runCli({QStringLiteral("build"), json, QStringLiteral("-o"), rba});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_FALSE(QFile::exists(rba));
+    }
+}
+
 TEST(CliTest, FontsShowsTheLoadedSet)
 {
     const CliRun run = runCli({QStringLiteral("fonts"), example("schriften.rbs")});
@@ -389,6 +464,22 @@ TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
                                             "commands": %1})")
                              .arg(3 + 3 * (blocks - 1) + 1)
                              .toUtf8()));
+}
+
+TEST(CliTest, InstallReadsUnicodeCredits)
+{
+    REQUIRE_REAL_GAME_DATA("databases/2003/RPG_RT.ldb");
+    QTemporaryDir dir;
+    const QString game = gameFolder(dir, "spiel", testGameDatabase());
+    CreditsDocument document;
+    document.addChild(document.addSection(QStringLiteral("Команда")), QStringLiteral("山田"));
+    const QString rbu = dir.filePath(QStringLiteral("team.rbu"));
+    CreditsFile::save(document, rbu);
+
+    const CliRun run = runCli({QStringLiteral("install"), rbu, QStringLiteral("--game"), game});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(jsonObject(run.out).value(QStringLiteral("pictures")),
+              picturePaths(QStringLiteral("team"), 1));
 }
 
 TEST(CliTest, InstallAndEventsRefuseInGerman)

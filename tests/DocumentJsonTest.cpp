@@ -4,6 +4,9 @@
 #include "core/Errors.h"
 #include "document/CreditsDocument.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <gtest/gtest.h>
 
 TEST(DocumentJsonTest, RejectsWhatIsNoCreditsDocument)
@@ -19,6 +22,8 @@ TEST(DocumentJsonTest, RejectsWhatIsNoCreditsDocument)
          "Knoten 1: \"level\" muss 0 oder 1 sein"},
         {"{\"nodes\": [{\"level\": 0}]}", "Knoten 0: \"text\" muss ein Text sein"},
         {"{\"nodes\": [7]}", "Knoten 0: \"text\" muss ein Text sein"},
+        {"{\"splitWord\": 1}", "\"splitWord\" muss ein Text sein"},
+        {"{\"footer\": null}", "\"footer\" muss ein Text sein"},
     };
     for (const auto &[json, message] : cases) {
         SCOPED_TRACE(json);
@@ -40,4 +45,28 @@ TEST(DocumentJsonTest, MissingTitlesKeepTheirValues)
                              {"level": 1, "text": "a"}]})",
                            document);
     EXPECT_EQ(describe(document), lines({"neu", "bleibt", "0:A", "1:a"}));
+}
+
+TEST(DocumentJsonTest, SettingsAppearOnlyWhereTheyDifferFromTheDefaults)
+{
+    const struct {
+        CreditsSettings settings;
+        std::vector<const char *> keys;
+    } cases[] = {
+        {CreditsSettings(), {"Titel1", "Titel2", "nodes"}},
+        {{QStringLiteral("as"), CreditsSettings::kDefaultFooter},
+         {"Titel1", "Titel2", "nodes", "splitWord"}},
+        {{CreditsSettings::kDefaultSplitWord, QString()}, {"Titel1", "Titel2", "footer", "nodes"}},
+    };
+    for (const auto &c : cases) {
+        CreditsDocument document;
+        document.setSettings(c.settings);
+        const QByteArray json = DocumentJson::toJson(document);
+        EXPECT_EQ(QJsonDocument::fromJson(json).object().keys(), lines(c.keys));
+
+        CreditsDocument back;
+        back.setSettings({QStringLiteral("x"), QStringLiteral("y")});
+        DocumentJson::fromJson(json, back);
+        EXPECT_EQ(back.settings(), c.settings);
+    }
 }

@@ -143,10 +143,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {piece("S", 0, 150), piece("Maximilian als", 0, 180),
                     piece("Oberster Grafikdesigner", 24, 210)},
                    250},
-        LayoutCase{"AlsInsideAWordSplitsThere",
-                   {{0, "S"}, {1, "Salsa Tanz"}},
-                   {piece("S", 0, 150), piece("Sals", 0, 180), piece(" Tanz", 240, 180)},
+        // The split word counts only as a whole word, so "als" inside a word splits nothing.
+        LayoutCase{"AlsEndingAWordBeforeTheSplitWord",
+                   {{0, "S"}, {1, "Walser als Grafik"}},
+                   {piece("S", 0, 150), piece("Walser als", 0, 180), piece("Grafik", 228, 180)},
                    220},
+        LayoutCase{"AlsInsideAWordDoesNotSplit",
+                   {{0, "S"}, {1, "Salsa Band"}},
+                   {piece("S", 0, 150), piece("Salsa Band", 180, 180)},
+                   220},
+        LayoutCase{"AlsBeginningAWordDoesNotSplit",
+                   {{0, "S"}, {1, "also"}, {1, "also Rolle"}},
+                   {piece("S", 0, 150), piece("also", 252, 180), piece("also Rolle", 180, 210)},
+                   250},
+        LayoutCase{"OnlyTheSplitWordItselfDrawsNothing",
+                   {{0, "S"}, {1, "als"}},
+                   {piece("S", 0, 150)},
+                   200},
         LayoutCase{"AlignmentCommands",
                    {{0, "\\x Mitte"},
                     {0, "\\> Rechts"},
@@ -174,6 +187,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {piece("S", 0, 150), piece("A", 290, 180)},
                    215}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RenderPass, SplitsAtTheDocumentsSplitWordAndDrawsItsFooter)
+{
+    Renderer renderer;
+    renderer.document.setTitle1(QString());
+    renderer.document.setTitle2(QString());
+    renderer.document.setSettings({QStringLiteral("as"), QStringLiteral("Made with Abspannwerk")});
+    fillDocument(renderer.document, {{0, "S"}, {1, "Anna as Art"}, {1, "Anna als Art"}});
+
+    const Rendered rendered = renderer.run();
+    const std::vector<Piece> expected{piece("S", 0, 150), piece("Anna as", 0, 180),
+                                      piece("Art", 264, 180), piece("Anna als Art", 156, 230)};
+    EXPECT_EQ(rendered.pieces, expected);
+    EXPECT_EQ(rendered.footer.text, QStringLiteral("Made with Abspannwerk"));
+    EXPECT_EQ(rendered.footer.x, 150 - 21 * 8 / 2);
+    EXPECT_EQ(rendered.footer.y, 270);
+    EXPECT_EQ(rendered.usedHeight, 290);
+}
+
+TEST(RenderPass, AnEmptyFooterIsLeftOutWithItsGap)
+{
+    Renderer renderer;
+    renderer.document.setTitle1(QString());
+    renderer.document.setTitle2(QString());
+    renderer.document.setSettings({CreditsSettings::kDefaultSplitWord, QString()});
+    fillDocument(renderer.document, {{0, "S"}, {1, "Anna"}});
+
+    renderer.pass.render();
+    ASSERT_EQ(renderer.canvas.texts().size(), 2);
+    EXPECT_EQ(renderer.canvas.texts().last().text, QStringLiteral("Anna"));
+    EXPECT_EQ(renderer.pass.render(), 210);
+}
 
 TEST(RenderPass, DrawsDefaultTitlesCentredInTheirFonts)
 {

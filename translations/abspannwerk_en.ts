@@ -101,8 +101,8 @@
     <message>
         <source>Aufruf: abspannwerk-cli BEFEHL DATEI [OPTIONEN]
 
-Liest und schreibt Credits-Dateien (.rba) und Schriften-Dateien (.rbs) und erzeugt die
-Bilder des Abspanns ohne Fenster.
+Liest und schreibt Credits-Dateien (.rba, Unicode: .rbu) und Schriften-Dateien (.rbs)
+und erzeugt die Bilder des Abspanns ohne Fenster.
 
 Befehle:
   dump CREDITS.rba             Gibt Titel, Abschnitte und Einträge als JSON aus.
@@ -175,8 +175,8 @@ Aufruf. Fehler stehen auf der Standardfehlerausgabe.
 </source>
         <translation>Usage: abspannwerk-cli COMMAND FILE [OPTIONS]
 
-Reads and writes credits files (.rba) and font files (.rbs) and makes the pictures of
-the credits without a window.
+Reads and writes credits files (.rba, Unicode: .rbu) and font files (.rbs) and makes
+the pictures of the credits without a window.
 
 Commands:
   dump CREDITS.rba             Prints titles, sections and entries as JSON.
@@ -286,6 +286,17 @@ call. Errors go to standard error.
         <source>Das Bild wäre %1 Zeilen hoch; render schreibt höchstens %2 Zeilen, weil die meisten Bildprogramme höhere PNGs ablehnen. Lange Credits schreibt export Block für Block.</source>
         <translation>The picture would be %1 rows high; render writes at most %2 rows, because most picture programs refuse taller PNGs. Long credits are written block by block with export.</translation>
     </message>
+    <message>
+        <source>Die Datei „%1“ kann das Zeichen „%2“ (U+%3) nicht aufnehmen; eine Ausgabe auf .rbu nimmt jedes Zeichen auf</source>
+        <translation>The file “%1” cannot hold the character “%2” (U+%3); an output ending in .rbu holds every character</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsFile</name>
+    <message>
+        <source>Eine .rba-Datei kennt nur das Trennwort „als“ und die übliche Fußzeile; andere Abspann-Einstellungen lassen sich nur als .rbu speichern</source>
+        <translation>An .rba file knows only the split word “als” and the usual footer; other credits settings can only be saved as .rbu</translation>
+    </message>
 </context>
 <context>
     <name>CreditsFileCommands</name>
@@ -304,6 +315,26 @@ call. Errors go to standard error.
     <message>
         <source>Die Datei „%1“ gibt es nicht mehr. Sie wird aus der Liste der zuletzt geöffneten Dateien genommen.</source>
         <translation>The file “%1” no longer exists. It is taken off the list of recently opened files.</translation>
+    </message>
+    <message>
+        <source>Die Credits enthalten Zeichen wie „%1“, die eine .rba-Datei nicht aufnehmen kann.</source>
+        <translation>The credits contain characters such as “%1” that an .rba file cannot hold.</translation>
+    </message>
+    <message>
+        <source>Eine .rba-Datei kann die geänderten Abspann-Einstellungen nicht aufnehmen.</source>
+        <translation>An .rba file cannot hold the changed credits settings.</translation>
+    </message>
+    <message>
+        <source>Sollen sie als Unicode-Datei „%1“ gespeichert werden? Ältere Programme können diese Datei nicht öffnen.</source>
+        <translation>Save them as the Unicode file “%1”? Older programs cannot open this file.</translation>
+    </message>
+    <message>
+        <source>Alle Credits (*.rba *.rbu)</source>
+        <translation>All credits (*.rba *.rbu)</translation>
+    </message>
+    <message>
+        <source>Unicode-Credits (RBU) (*.rbu)</source>
+        <translation>Unicode credits (RBU) (*.rbu)</translation>
     </message>
 </context>
 <context>
@@ -393,6 +424,33 @@ call. Errors go to standard error.
     <message>
         <source>Standardschriften</source>
         <translation>Standard fonts</translation>
+    </message>
+</context>
+<context>
+    <name>CreditsSettingsDialog</name>
+    <message>
+        <source>Abspann-Einstellungen</source>
+        <translation>Credits settings</translation>
+    </message>
+    <message>
+        <source>Trennwort zwischen Name und Rolle:</source>
+        <translation>Word between name and role:</translation>
+    </message>
+    <message>
+        <source>Fußzeile (leer: keine):</source>
+        <translation>Footer (empty: none):</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag wird nur am ganzen Wort geteilt, etwa „Anna als Grafik“; die Einstellungen werden nur in .rbu-Dateien gespeichert.</source>
+        <translation>An entry is split only at the whole word, as in “Anna als Grafik”; the settings are saved only in .rbu files.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Regular</translation>
     </message>
 </context>
 <context>
@@ -1191,6 +1249,10 @@ Licence: GNU General Public License, version 3 or later (GPL-3.0-or-later). Absp
         <source>Standardschriften</source>
         <translation>Standard fonts</translation>
     </message>
+    <message>
+        <source>Abspann-Einstellungen...</source>
+        <translation>Credits settings...</translation>
+    </message>
 </context>
 <context>
     <name>MoveNodeCommand</name>
@@ -1414,6 +1476,13 @@ Shall these files be replaced?</translation>
     </message>
 </context>
 <context>
+    <name>SettingsCommand</name>
+    <message>
+        <source>Abspann-Einstellungen ändern</source>
+        <translation>Change credits settings</translation>
+    </message>
+</context>
+<context>
     <name>TextEntryDialog</name>
     <message>
         <source>Gib den neuen Text ein:</source>
@@ -1437,6 +1506,41 @@ Shall these files be replaced?</translation>
     <message>
         <source>Titel ändern</source>
         <translation>Change title</translation>
+    </message>
+</context>
+<context>
+    <name>UnicodeCreditsFile</name>
+    <message>
+        <source>Keine gültige Unicode-Credits-Datei: %1</source>
+        <translation>Not a valid Unicode credits file: %1</translation>
+    </message>
+    <message>
+        <source>Text %1 ist kein gültiges UTF-8</source>
+        <translation>text %1 is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>die Datei endet vor den Einstellungen</source>
+        <translation>the file ends before the settings</translation>
+    </message>
+    <message>
+        <source>Text %1 steht an falscher Stelle</source>
+        <translation>text %1 stands in the wrong place</translation>
+    </message>
+    <message>
+        <source>Eintrag vor dem ersten Abschnitt</source>
+        <translation>entry before the first section</translation>
+    </message>
+    <message>
+        <source>der Dateikopf fehlt</source>
+        <translation>the file header is missing</translation>
+    </message>
+    <message>
+        <source>sie stammt aus einer neueren Version von Abspannwerk</source>
+        <translation>it comes from a newer version of Abspannwerk</translation>
+    </message>
+    <message>
+        <source>der letzte Text ist nicht abgeschlossen</source>
+        <translation>the last text is not ended</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,14 @@ void CreditsDocument::setTitle2(const QString &text)
     emit title2Changed();
 }
 
+void CreditsDocument::setSettings(const CreditsSettings &settings)
+{
+    if (settings == m_settings)
+        return;
+    m_settings = settings;
+    emit settingsChanged();
+}
+
 CreditsNode *CreditsDocument::findNode(int index) const
 {
     if (index < 0 || index >= m_count)

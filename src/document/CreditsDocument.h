@@ -8,6 +8,20 @@
 #include <memory>
 #include <vector>
 
+// How the credits are drawn beyond their texts: the word that splits an entry into name and
+// role, and the line at the foot of the picture (empty: none).
+struct CreditsSettings {
+    static inline const QString kDefaultSplitWord = QStringLiteral("als");
+    static inline const QString kDefaultFooter =
+        QStringLiteral("Credits erstellt mit Rollbild 2000");
+
+    QString splitWord = kDefaultSplitWord;
+    QString footer = kDefaultFooter;
+
+    bool isDefault() const { return *this == CreditsSettings(); }
+    bool operator==(const CreditsSettings &) const = default;
+};
+
 // The credits being edited: two titles and the two-level list of sections and entries, walked
 // by absolute index in display order (each section followed by its entries).
 //
@@ -29,6 +43,9 @@ public:
     const QString &title2() const { return m_title2; }
     void setTitle1(const QString &text);
     void setTitle2(const QString &text);
+
+    const CreditsSettings &settings() const { return m_settings; }
+    void setSettings(const CreditsSettings &settings);
 
     // Number of nodes of all levels.
     int count() const { return m_count; }
@@ -59,6 +76,7 @@ public:
 signals:
     void title1Changed();
     void title2Changed();
+    void settingsChanged();
     void expanded(const CreditsNode *node);
 
     // parent is nullptr for the top level.
@@ -94,6 +112,7 @@ private:
 
     QString m_title1 = kDefaultTitle1;
     QString m_title2 = kDefaultTitle2;
+    CreditsSettings m_settings;
     std::unique_ptr<CreditsNode> m_root;
     int m_count = 0;
 

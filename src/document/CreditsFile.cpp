@@ -4,7 +4,9 @@
 #include "core/Errors.h"
 #include "core/FileAccess.h"
 #include "document/CreditsDocument.h"
+#include "document/UnicodeCreditsFile.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -130,6 +132,28 @@ private:
 
 namespace CreditsFile {
 
+Format formatFor(const QString &fileName)
+{
+    return fileName.endsWith(UnicodeCreditsFile::kExtension, Qt::CaseInsensitive) ? Format::Unicode
+                                                                                  : Format::Ansi;
+}
+
+std::optional<char32_t> firstAnsiUnstorable(const CreditsDocument &document)
+{
+    std::optional<char32_t> found;
+    forEachRun(document, [&found](const QString &text, Terminator) {
+        const qsizetype bad = firstUnstorable(text);
+        if (!found && bad >= 0)
+            found = codePointAt(text, bad);
+    });
+    return found;
+}
+
+bool fitsAnsi(const CreditsDocument &document)
+{
+    return document.settings().isDefault() && !firstAnsiUnstorable(document);
+}
+
 qsizetype firstUnstorable(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -144,8 +168,15 @@ bool canStore(const QString &text)
     return firstUnstorable(text) < 0;
 }
 
-QByteArray toBytes(const CreditsDocument &document)
+QByteArray toBytes(const CreditsDocument &document, Format format)
 {
+    if (format == Format::Unicode)
+        return UnicodeCreditsFile::toBytes(document);
+    if (!document.settings().isDefault())
+        throw AbspannwerkError(QCoreApplication::translate(
+            "CreditsFile", "Eine .rba-Datei kennt nur das Trennwort „als“ und die übliche "
+                           "Fußzeile; andere Abspann-Einstellungen lassen sich nur als .rbu "
+                           "speichern"));
     // Every text is checked before a byte is produced; the sizes come along for one allocation.
     qsizetype size = 0;
     forEachRun(document, [&size](const QString &text, Terminator) {
@@ -161,16 +192,21 @@ QByteArray toBytes(const CreditsDocument &document)
     return bytes;
 }
 
-void write(const CreditsDocument &document, QIODevice &device)
+void write(const CreditsDocument &document, QIODevice &device, Format format)
 {
-    const QByteArray bytes = toBytes(document);
+    const QByteArray bytes = toBytes(document, format);
     if (device.write(bytes) != bytes.size())
         throw FileError(FileErrorKind::DiskFull);
 }
 
 void read(QIODevice &device, CreditsDocument &document)
 {
+    if (UnicodeCreditsFile::hasHeader(device.peek(UnicodeCreditsFile::kHeader.size()))) {
+        UnicodeCreditsFile::read(device.readAll(), document);
+        return;
+    }
     document.clear();
+    document.setSettings(CreditsSettings());
     RunReader reader(document);
     QByteArray chunk(kChunkSize, Qt::Uninitialized);
     for (;;) {
@@ -184,7 +220,7 @@ void read(QIODevice &device, CreditsDocument &document)
 
 void save(const CreditsDocument &document, const QString &fileName)
 {
-    FileAccess::saveBytes(fileName, toBytes(document));
+    FileAccess::saveBytes(fileName, toBytes(document, formatFor(fileName)));
 }
 
 void load(const QString &fileName, CreditsDocument &document)

@@ -14,6 +14,8 @@ const QString kTitle2Key = QStringLiteral("Titel2");
 const QString kNodes = QStringLiteral("nodes");
 const QString kLevel = QStringLiteral("level");
 const QString kText = QStringLiteral("text");
+const QString kSplitWord = QStringLiteral("splitWord");
+const QString kFooter = QStringLiteral("footer");
 
 [[noreturn]] void fail(const QString &message)
 {
@@ -43,6 +45,17 @@ void readTitle(const QJsonObject &object, const QString &key,
     if (!value.isString())
         fail(QCoreApplication::translate("DocumentJson", "\"%1\" muss ein Text sein").arg(key));
     (document.*setTitle)(value.toString());
+}
+
+// The value of key as a text, or fallback where the JSON has none.
+QString readText(const QJsonObject &object, const QString &key, const QString &fallback)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined())
+        return fallback;
+    if (!value.isString())
+        fail(QCoreApplication::translate("DocumentJson", "\"%1\" muss ein Text sein").arg(key));
+    return value.toString();
 }
 
 void readNodes(const QJsonValue &nodes, CreditsDocument &document)
@@ -88,8 +101,14 @@ QByteArray toJson(const CreditsDocument &document)
         const CreditsNode *node = document.nodeAt(index);
         nodes.append(QJsonObject{{kLevel, node->level()}, {kText, node->text()}});
     }
-    const QJsonObject object{
+    QJsonObject object{
         {kTitle1Key, document.title1()}, {kTitle2Key, document.title2()}, {kNodes, nodes}};
+    // Left out at their defaults, so that the JSON of an ".rba" file stays as it always was.
+    const CreditsSettings &settings = document.settings();
+    if (settings.splitWord != CreditsSettings::kDefaultSplitWord)
+        object.insert(kSplitWord, settings.splitWord);
+    if (settings.footer != CreditsSettings::kDefaultFooter)
+        object.insert(kFooter, settings.footer);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -99,6 +118,8 @@ void fromJson(const QByteArray &json, CreditsDocument &document)
     document.clear();
     readTitle(object, kTitle1Key, &CreditsDocument::setTitle1, document);
     readTitle(object, kTitle2Key, &CreditsDocument::setTitle2, document);
+    document.setSettings({readText(object, kSplitWord, CreditsSettings::kDefaultSplitWord),
+                          readText(object, kFooter, CreditsSettings::kDefaultFooter)});
     readNodes(object.value(kNodes), document);
 }
 

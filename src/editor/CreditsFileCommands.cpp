@@ -2,6 +2,7 @@
 
 #include "core/FileNames.h"
 #include "document/CreditsFile.h"
+#include "document/UnicodeCreditsFile.h"
 #include "editor/DialogFolders.h"
 #include "editor/RecentFiles.h"
 #include "editor/UserDialogs.h"
@@ -14,6 +15,15 @@
 namespace {
 
 const QString kCreditsSuffix = QStringLiteral("rba");
+
+// The name the save dialog's answer is written under: a typed ".rbu" stays, anything else
+// becomes ".rba".
+QString creditsFileName(const QString &chosen)
+{
+    if (CreditsFile::formatFor(chosen) == CreditsFile::Format::Unicode)
+        return chosen;
+    return withDialogExtension(chosen, CreditsFile::kExtension);
+}
 
 } // namespace
 
@@ -34,8 +44,7 @@ bool CreditsFileCommands::saveCredits()
 {
     if (m_session.fileName().isEmpty())
         return saveCreditsAs();
-    writeCredits(m_session.fileName());
-    return true;
+    return writeCredits(m_session.fileName());
 }
 
 bool CreditsFileCommands::saveCreditsAs()
@@ -45,25 +54,56 @@ bool CreditsFileCommands::saveCreditsAs()
                    true, true, DialogFolders::startAt(m_session.fileName())});
     if (!name)
         return false;
-    writeCredits(withDialogExtension(*name, CreditsFile::kExtension));
+    return writeCredits(creditsFileName(*name));
+}
+
+bool CreditsFileCommands::writeCredits(const QString &fileName)
+{
+    QString target = fileName;
+    if (CreditsFile::formatFor(fileName) == CreditsFile::Format::Ansi &&
+        !CreditsFile::fitsAnsi(m_session.document())) {
+        target = changeFileExt(fileName, UnicodeCreditsFile::kExtension);
+        if (!m_dialogs.confirm(m_window, unicodeSaveQuestion(target)))
+            return false;
+    }
+    m_session.save(target);
+    rememberRecentFile(target);
     return true;
 }
 
-void CreditsFileCommands::writeCredits(const QString &fileName)
+QString CreditsFileCommands::unicodeSaveQuestion(const QString &unicodeName) const
 {
-    m_session.save(fileName);
-    rememberRecentFile(fileName);
+    const std::optional<char32_t> character =
+        CreditsFile::firstAnsiUnstorable(m_session.document());
+    const QString reason =
+        character ? tr("Die Credits enthalten Zeichen wie „%1“, die eine .rba-Datei nicht "
+                       "aufnehmen kann.")
+                        .arg(QString::fromUcs4(&*character, 1))
+                  : tr("Eine .rba-Datei kann die geänderten Abspann-Einstellungen nicht "
+                       "aufnehmen.");
+    return reason + QLatin1Char('\n') +
+           tr("Sollen sie als Unicode-Datei „%1“ gespeichert werden? Ältere Programme können "
+              "diese Datei nicht öffnen.")
+               .arg(QDir::toNativeSeparators(unicodeName));
 }
 
 void CreditsFileCommands::openCredits()
 {
     if (!mayDiscardChanges())
         return;
-    const std::optional<QString> name = m_dialogs.chooseFile(
-        m_window, {tr("Credits öffnen"), tr("Quendels Credits (RBA) (*.rba)"), QString(), false,
-                   true, DialogFolders::startAt(m_session.fileName())});
+    const std::optional<QString> name =
+        m_dialogs.chooseFile(m_window, {tr("Credits öffnen"), openFilter(), QString(), false, true,
+                                        DialogFolders::startAt(m_session.fileName())});
     if (name)
         loadCredits(*name);
+}
+
+QString CreditsFileCommands::openFilter() const
+{
+    // Both kinds first, so that the dialog shows every credits file from the start.
+    return tr("Alle Credits (*.rba *.rbu)") + QStringLiteral(";;") +
+           tr("Quendels Credits (RBA) (*.rba)") + QStringLiteral(";;") +
+           tr("Unicode-Credits (RBU) (*.rbu)");
 }
 
 void CreditsFileCommands::openRecentFile(const QString &fileName)

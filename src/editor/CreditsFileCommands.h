@@ -33,7 +33,11 @@ signals:
     void recentFilesChanged();
 
 private:
-    void writeCredits(const QString &fileName);
+    // Credits that an ".rba" cannot hold go to its ".rbu" sibling once the user agrees; false
+    // when the user does not.
+    bool writeCredits(const QString &fileName);
+    QString unicodeSaveQuestion(const QString &unicodeName) const;
+    QString openFilter() const;
     void rememberRecentFile(const QString &fileName);
 
     CreditsSession &m_session;

@@ -6,8 +6,10 @@
 #include <QUrl>
 #include <QWidget>
 
-FileDropFilter::FileDropFilter(QString extension, Handler handler, QObject *parent)
-    : QObject(parent), m_extension(std::move(extension)), m_handler(std::move(handler))
+#include <algorithm>
+
+FileDropFilter::FileDropFilter(QStringList extensions, Handler handler, QObject *parent)
+    : QObject(parent), m_extensions(std::move(extensions)), m_handler(std::move(handler))
 {
 }
 
@@ -38,7 +40,10 @@ QString FileDropFilter::droppedFile(const QMimeData *data) const
 {
     for (const QUrl &url : data->urls()) {
         const QString fileName = url.toLocalFile();
-        if (fileName.endsWith(m_extension, Qt::CaseInsensitive))
+        const auto matches = [&fileName](const QString &extension) {
+            return fileName.endsWith(extension, Qt::CaseInsensitive);
+        };
+        if (std::any_of(m_extensions.cbegin(), m_extensions.cend(), matches))
             return fileName;
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 #include <functional>
 
@@ -16,17 +17,17 @@ class FileDropFilter : public QObject {
 public:
     using Handler = std::function<void(const QString &fileName)>;
 
-    // extension with its dot, as ".rba"; any case matches.
-    FileDropFilter(QString extension, Handler handler, QObject *parent);
+    // extensions with their dots, as ".rba"; any case matches.
+    FileDropFilter(QStringList extensions, Handler handler, QObject *parent);
     void watch(QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The first local file with the extension, or an empty name.
+    // The first local file with one of the extensions, or an empty name.
     QString droppedFile(const QMimeData *data) const;
 
-    QString m_extension;
+    QStringList m_extensions;
     Handler m_handler;
 };

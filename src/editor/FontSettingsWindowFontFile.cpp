@@ -52,7 +52,7 @@ void FontSettingsWindow::loadFontFile(const QString &fileName)
 void FontSettingsWindow::acceptDroppedFontFiles()
 {
     auto *drop = new FileDropFilter(
-        FontFile::kExtension,
+        {FontFile::kExtension},
         [this](const QString &fileName) {
             runHandler(m_dialogs, this, [this, &fileName] { loadFontFile(fileName); });
         },

@@ -1,8 +1,10 @@
 #include "editor/MainWindow.h"
 
 #include "document/CreditsFile.h"
+#include "document/UnicodeCreditsFile.h"
 #include "editor/CreditsFileCommands.h"
 #include "editor/CreditsListEditing.h"
+#include "editor/CreditsSettingsDialog.h"
 #include "editor/CreditsTreeModel.h"
 #include "editor/CreditsTreeView.h"
 #include "editor/FileDropFilter.h"
@@ -81,13 +83,13 @@ void MainWindow::connectSession()
 void MainWindow::acceptDroppedFiles()
 {
     auto *credits = new FileDropFilter(
-        CreditsFile::kExtension,
+        {CreditsFile::kExtension, UnicodeCreditsFile::kExtension},
         [this](const QString &fileName) {
             guarded([this, &fileName] { m_fileCommands->loadAfterAsking(fileName); });
         },
         this);
     auto *fonts = new FileDropFilter(
-        FontFile::kExtension,
+        {FontFile::kExtension},
         [this](const QString &fileName) {
             guarded([this, &fileName] { m_fontFileCommands->loadFonts(fileName); });
         },
@@ -207,6 +209,13 @@ void MainWindow::updateWindowTitle()
 void MainWindow::showHelp()
 {
     m_helpWindow->exec();
+}
+
+void MainWindow::editCreditsSettings()
+{
+    CreditsSettingsDialog dialog(m_session.document().settings(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_session.setSettings(dialog.settings());
 }
 
 void MainWindow::editFonts()

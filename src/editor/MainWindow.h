@@ -57,7 +57,7 @@ private:
         // The popup menu's own caption for the font window.
         QAction *editFonts;
         QAction *undo, *redo, *cut, *copy, *paste, *addSection, *addEntry, *editText, *remove;
-        QAction *rpgMakerCommands, *playCredits;
+        QAction *rpgMakerCommands, *playCredits, *creditsSettings;
         QAction *help, *about;
     };
 
@@ -101,6 +101,7 @@ private:
     // The other windows.
     void showHelp();
     void editFonts();
+    void editCreditsSettings();
 
     // Runs a handler through the error box.
     void guarded(const std::function<void()> &handler);

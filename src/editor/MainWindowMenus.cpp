@@ -39,6 +39,8 @@ void MainWindow::createActions()
                                             [this] { m_pictureExport->showRpgMakerCommands(); });
     m_actions.playCredits = addCommand("playCreditsAction", tr("Abspann abspielen..."),
                                        [this] { m_pictureExport->playCredits(); });
+    m_actions.creditsSettings = addCommand("creditsSettingsAction", tr("Abspann-Einstellungen..."),
+                                           [this] { editCreditsSettings(); });
     m_actions.help = addCommand("helpAction", tr("Hilfe"), [this] { showHelp(); }, {Qt::Key_F1});
     m_actions.about = addCommand("aboutAction", tr("Über Abspannwerk"), [this] { showAbout(); });
 }
@@ -148,7 +150,9 @@ void MainWindow::createMenuBar()
             {m_actions.undo, m_actions.redo, nullptr, m_actions.cut, m_actions.copy,
              m_actions.paste, nullptr, m_actions.addSection, m_actions.addEntry, m_actions.editText,
              m_actions.remove});
-    addMenu("creditsMenu", tr("&Abspann"), {m_actions.rpgMakerCommands, m_actions.playCredits});
+    addMenu(
+        "creditsMenu", tr("&Abspann"),
+        {m_actions.rpgMakerCommands, m_actions.playCredits, nullptr, m_actions.creditsSettings});
     m_menuBar->addMenu(new LanguageMenu(m_dialogs, this));
     addMenu("helpMenu", tr("&Hilfe"), {m_actions.help, nullptr, m_actions.about});
 }

@@ -58,6 +58,9 @@ void DocumentLayout::follow(const CreditsDocument &document)
                      });
     QObject::connect(&document, &CreditsDocument::aboutToBeCleared, context,
                      [this] { m_afresh = true; });
+    // The split word reaches every entry.
+    QObject::connect(&document, &CreditsDocument::settingsChanged, context,
+                     [this] { m_afresh = true; });
     QObject::connect(&document, &QObject::destroyed, context, [this] {
         m_document = nullptr;
         m_afresh = true;

@@ -20,7 +20,8 @@ class PreparedFonts;
 // The layout of a document's credits picture, kept up to date with the document's changes: a
 // change to one node lays out that node, and the nodes after it only as long as what it leaves
 // for them changed; the rest stays as laid out and moves by the change in height. The titles
-// and the footer are laid out every time. Other fonts or another document lay out everything.
+// and the footer are laid out every time. Other fonts, other settings or another document lay
+// out everything.
 class DocumentLayout {
 public:
     explicit DocumentLayout(std::shared_ptr<PreparedFonts> fonts);

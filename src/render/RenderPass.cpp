@@ -24,8 +24,23 @@ constexpr int kFooterGap = 10;
 constexpr int kSmallEntryPoints = 15;
 constexpr int kFooterPoints = 12;
 
-const QString kAls = QStringLiteral("als");
 const QColor kBlack(0, 0, 0);
+
+// Where word stands in text as a whole word: at the start or after a blank, and followed by a
+// blank or the end. An empty word splits nothing.
+qsizetype findSplitWord(const QString &text, const QString &word)
+{
+    if (word.isEmpty())
+        return -1;
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        const qsizetype end = at + word.size();
+        const bool startsWord = at == 0 || text.at(at - 1) == QLatin1Char(' ');
+        const bool endsWord = end == text.size() || text.at(end) == QLatin1Char(' ');
+        if (startsWord && endsWord)
+            return at;
+    }
+    return -1;
+}
 
 int roundUpToBlock(int rows)
 {
@@ -141,7 +156,9 @@ void RenderPass::renderEntry(int index, QString workingText)
     const bool followsEntry = m_prefix.smallSection && m_document.nodeAt(index - 1)->level() == 1;
     m_lineY += followsEntry ? kSmallEntryAdvance : kEntryAdvance;
 
-    if (workingText.startsWith(kAls))
+    const QString &splitWord = m_document.settings().splitWord;
+    const qsizetype split = findSplitWord(workingText, splitWord);
+    if (split == 0)
         m_lineY -= kAlsPullUp;
 
     if (workingText.isEmpty()) {
@@ -149,19 +166,18 @@ void RenderPass::renderEntry(int index, QString workingText)
         return;
     }
 
-    // "Name als Rolle": the name with "als" on the left, the role right-aligned. The search is
-    // case-sensitive and matches inside words too, and the character after "als" is dropped.
-    const qsizetype als = workingText.indexOf(kAls);
-    if (als < 0) {
+    // "Name als Rolle": the name with the split word on the left, the role right-aligned. The
+    // search is case-sensitive, and the blank after the split word is dropped.
+    if (split < 0) {
         drawPiece(workingText, PieceKind::Right);
         return;
     }
-    if (als > 0) {
-        drawPiece(workingText.left(als + kAls.size()), PieceKind::Left);
+    if (split > 0) {
+        drawPiece(workingText.left(split + splitWord.size()), PieceKind::Left);
         if (m_canvas.textWidth(workingText) > kPictureWidth)
             m_lineY += kOverlongSplitDrop;
     }
-    drawPiece(workingText.mid(als + kAls.size() + 1), PieceKind::Right);
+    drawPiece(workingText.mid(split + splitWord.size() + 1), PieceKind::Right);
 
     const int next = index + 1;
     if (next < m_document.count() && m_document.nodeAt(next)->level() == 1)
@@ -219,12 +235,15 @@ int RenderPass::drawAlignedText(int prevLeft, int prevRight, int prevCentre, int
 
 void RenderPass::drawFooter()
 {
+    const QString &footer = m_document.settings().footer;
+    if (footer.isEmpty())
+        return;
     m_canvas.assignFont(m_fonts.entryFont());
     m_canvas.setFontSize(kFooterPoints);
     m_lineY += kFooterGap;
-    textOut(kPictureCentre - m_canvas.textWidth(kFooter) / 2, m_lineY, kFooter);
-    // The footer's last two words are left out of the measured height, as they always were.
-    m_lineY += m_canvas.textHeight(QStringLiteral("Credits erstellt mit"));
+    textOut(kPictureCentre - m_canvas.textWidth(footer) / 2, m_lineY, footer);
+    // The height is measured on the footer without its last two words, as it always was.
+    m_lineY += m_canvas.textHeight(footer.section(QLatin1Char(' '), 0, -3));
 }
 
 void RenderPass::textOut(int x, int y, const QString &text)

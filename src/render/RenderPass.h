@@ -14,14 +14,13 @@ class FontSet;
 
 // Draws the complete credits picture from a document and a font set: black background, the
 // two centred titles, every section and entry in display order with its script commands
-// applied, and the footer line. Every pass redraws everything; nothing is cached between
-// passes.
+// applied, and the footer line; the split word and the footer come from the document's
+// settings. Every pass redraws everything; nothing is cached between passes.
 class RenderPass {
 public:
     static constexpr int kPictureWidth = 300;
     static constexpr int kMinimumPictureHeight = 10000;
     static constexpr int kBlockHeight = 400;
-    static inline const QString kFooter = QStringLiteral("Credits erstellt mit Rollbild 2000");
 
     RenderPass(const CreditsDocument &document, const FontSet &fonts, Canvas &canvas);
 

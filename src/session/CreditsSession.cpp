@@ -9,6 +9,7 @@
 #include "session/MoveNodeCommand.h"
 #include "session/RemoveNodeCommand.h"
 #include "session/SetTextCommand.h"
+#include "session/SettingsCommand.h"
 
 #include <QFileInfo>
 
@@ -88,6 +89,7 @@ void CreditsSession::newCredits()
     m_document.clear();
     m_document.setTitle1(CreditsDocument::kDefaultTitle1);
     m_document.setTitle2(CreditsDocument::kDefaultTitle2);
+    m_document.setSettings(CreditsSettings());
     m_pictureBaseName = kDefaultPictureBaseName;
     setFileName(QString());
     m_history.clear();
@@ -176,6 +178,12 @@ void CreditsSession::remove(const CreditsNode *node, const QString &stepName)
 void CreditsSession::paste(const CreditsPlainText::Credits &credits)
 {
     push(InsertNodesCommand::paste(m_document, *this, credits));
+}
+
+void CreditsSession::setSettings(const CreditsSettings &settings)
+{
+    if (settings != m_document.settings())
+        push(new SettingsCommand(m_document, *this, settings));
 }
 
 void CreditsSession::push(CreditsEditCommand *command)

@@ -90,6 +90,8 @@ public:
     void saveFonts(const QString &fileName);
     // fileName holds fonts now, written or read outside the session.
     void fontFileHolds(const QString &fileName, const FontSet &fonts);
+    // The split word and the footer line, as one step.
+    void setSettings(const CreditsSettings &settings);
 
     // The selection goes to a neighbour when the selected node is removed: the next sibling,
     // else the section, else the previous sibling.

@@ -158,6 +158,9 @@ void MenuTest::commands_data()
     QTest::newRow("Abspann abspielen")
         << QByteArray("playCreditsAction") << QByteArray("creditsMenu") << ""
         << "window:ScrollPreviewWindow";
+    QTest::newRow("Abspann-Einstellungen")
+        << QByteArray("creditsSettingsAction") << QByteArray("creditsMenu") << ""
+        << "window:CreditsSettingsDialog";
     QTest::newRow("Hilfe") << QByteArray("helpAction") << QByteArray("helpMenu") << "F1"
                            << "window:HelpWindow";
     QTest::newRow("Über Abspannwerk") << QByteArray("aboutAction") << QByteArray("helpMenu") << ""
@@ -393,6 +396,8 @@ void MenuTest::drop_data()
         << QByteArray("title1Edit") << "geladen.rba" << true << "Geladen";
     QTest::newRow("credits file on the list, in capitals")
         << QByteArray("sectionTree") << "GELADEN.RBA" << true << "Geladen";
+    QTest::newRow("Unicode credits file on the window")
+        << QByteArray("mainWindow") << "geladen.rbu" << true << "Geladen";
     QTest::newRow("font file on the main window")
         << QByteArray("mainWindow") << "schrift.rbs" << true << "Alt";
     QTest::newRow("other file on the main window")

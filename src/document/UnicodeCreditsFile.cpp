@@ -1,0 +1,186 @@
+#include "document/UnicodeCreditsFile.h"
+
+#include "core/Errors.h"
+#include "document/CreditsDocument.h"
+
+#include <QCoreApplication>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace {
+
+enum Terminator : unsigned char {
+    FirstTitle = 0,
+    SecondTitle = 1,
+    Section = 2,
+    Entry = 3,
+    SplitWord = 5,
+    Footer = 6,
+};
+// Bytes below this one end a run; the characters they stand for are refused.
+constexpr unsigned char kFirstTextByte = 8;
+// The runs before the nodes, in their fixed order.
+constexpr Terminator kLeadingRuns[] = {FirstTitle, SecondTitle, SplitWord, Footer};
+
+bool endsText(char byte)
+{
+    return static_cast<unsigned char>(byte) < kFirstTextByte;
+}
+
+void checkStorable(const QString &text)
+{
+    const qsizetype bad = UnicodeCreditsFile::firstUnstorable(text);
+    if (bad >= 0)
+        throw UnstorableCharacterError(text.at(bad).unicode(), text);
+}
+
+void appendRun(QByteArray &bytes, const QString &text, Terminator terminator)
+{
+    checkStorable(text);
+    bytes.append(text.toUtf8());
+    bytes.append(char(terminator));
+}
+
+// The caller names the file: every reading of credits goes through FileAccess::readingNamed().
+[[noreturn]] void fail(const QString &reason)
+{
+    throw AbspannwerkError(
+        QCoreApplication::translate("UnicodeCreditsFile", "Keine gültige Unicode-Credits-Datei: %1")
+            .arg(reason));
+}
+
+// Builds the document run by run, checking that the runs come in the file's order.
+class RunReader {
+public:
+    explicit RunReader(CreditsDocument &document) : m_document(document) {}
+
+    void finishRun(QByteArrayView utf8, unsigned char terminator)
+    {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decoder(utf8);
+        if (decoder.hasError())
+            fail(
+                QCoreApplication::translate("UnicodeCreditsFile", "Text %1 ist kein gültiges UTF-8")
+                    .arg(m_runs + 1));
+        if (m_runs < qsizetype(std::size(kLeadingRuns)))
+            setLeadingRun(text, terminator);
+        else
+            addNode(text, terminator);
+        ++m_runs;
+    }
+
+    void finish()
+    {
+        if (m_runs < qsizetype(std::size(kLeadingRuns)))
+            fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                             "die Datei endet vor den Einstellungen"));
+        m_document.setSettings(m_settings);
+    }
+
+private:
+    void setLeadingRun(const QString &text, unsigned char terminator)
+    {
+        if (terminator != kLeadingRuns[m_runs])
+            fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                             "Text %1 steht an falscher Stelle")
+                     .arg(m_runs + 1));
+        switch (terminator) {
+        case FirstTitle:
+            m_document.setTitle1(text);
+            break;
+        case SecondTitle:
+            m_document.setTitle2(text);
+            break;
+        case SplitWord:
+            m_settings.splitWord = text;
+            break;
+        default:
+            m_settings.footer = text;
+            break;
+        }
+    }
+
+    void addNode(const QString &text, unsigned char terminator)
+    {
+        if (terminator == Section) {
+            m_section = m_document.addSection(text);
+        } else if (terminator == Entry && m_section) {
+            m_document.addChild(m_section, text);
+            m_section->expand();
+        } else if (terminator == Entry) {
+            fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                             "Eintrag vor dem ersten Abschnitt"));
+        } else {
+            fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                             "Text %1 steht an falscher Stelle")
+                     .arg(m_runs + 1));
+        }
+    }
+
+    CreditsDocument &m_document;
+    CreditsSettings m_settings;
+    CreditsNode *m_section = nullptr;
+    qsizetype m_runs = 0;
+};
+
+} // namespace
+
+namespace UnicodeCreditsFile {
+
+qsizetype firstUnstorable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch.unicode() < kFirstTextByte)
+            return i;
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (ch.isSurrogate())
+            return i;
+    }
+    return -1;
+}
+
+QByteArray toBytes(const CreditsDocument &document)
+{
+    QByteArray bytes = kHeader;
+    bytes.append(kVersion);
+    appendRun(bytes, document.title1(), FirstTitle);
+    appendRun(bytes, document.title2(), SecondTitle);
+    appendRun(bytes, document.settings().splitWord, SplitWord);
+    appendRun(bytes, document.settings().footer, Footer);
+    for (int index = 0; index < document.count(); ++index) {
+        const CreditsNode *node = document.nodeAt(index);
+        appendRun(bytes, node->text(), node->level() == 0 ? Section : Entry);
+    }
+    return bytes;
+}
+
+bool hasHeader(QByteArrayView bytes)
+{
+    return bytes.startsWith(kHeader);
+}
+
+void read(const QByteArray &bytes, CreditsDocument &document)
+{
+    document.clear();
+    if (!hasHeader(bytes) || bytes.size() == kHeader.size())
+        fail(QCoreApplication::translate("UnicodeCreditsFile", "der Dateikopf fehlt"));
+    if (bytes.at(kHeader.size()) != kVersion)
+        fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                         "sie stammt aus einer neueren Version von Abspannwerk"));
+    RunReader reader(document);
+    const char *next = bytes.constBegin() + kHeader.size() + 1;
+    while (next != bytes.constEnd()) {
+        const char *stop = std::find_if(next, bytes.constEnd(), endsText);
+        if (stop == bytes.constEnd())
+            fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                             "der letzte Text ist nicht abgeschlossen"));
+        reader.finishRun(QByteArrayView(next, stop), static_cast<unsigned char>(*stop));
+        next = stop + 1;
+    }
+    reader.finish();
+}
+
+} // namespace UnicodeCreditsFile
