@@ -84,14 +84,13 @@ TEST(UnicodeGlyphs, NamesAreMeasuredAsQtMeasuresThemAndDrawnInTheirCells)
         document.addChild(section, sample.name);
     const FontSet fonts;
     QImageCanvas canvas(300, 10000);
-    const int usedHeight = *RenderPass(document, fonts, canvas).render();
+    RenderPass(document, fonts, canvas).render();
     LayoutCanvas layoutCanvas;
     RenderPass(document, fonts, layoutCanvas).render();
-    const PictureLayout layout = layoutCanvas.takeLayout(usedHeight);
 
     const QFontMetrics metrics(toQFont(fonts.entryFont()));
     qsizetype sample = 0;
-    for (const DrawOperation &operation : layout.operations()) {
+    for (const DrawOperation &operation : layoutCanvas.takeOperations()) {
         if (operation.kind != DrawOperation::Kind::Text || sample >= qsizetype(samples.size()) ||
             operation.text != samples.at(sample).name)
             continue;

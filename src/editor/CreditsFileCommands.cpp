@@ -63,7 +63,7 @@ bool CreditsFileCommands::writeCredits(const QString &fileName)
     if (CreditsFile::formatFor(fileName) == CreditsFile::Format::Ansi &&
         !CreditsFile::fitsAnsi(m_session.document())) {
         target = changeFileExt(fileName, UnicodeCreditsFile::kExtension);
-        if (!m_dialogs.confirm(m_window, unicodeSaveQuestion(target)))
+        if (!m_dialogs.confirm(m_window, unicodeSaveQuestion(target), UserDialogs::Answer::Yes))
             return false;
     }
     m_session.save(target);
