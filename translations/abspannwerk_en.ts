@@ -450,7 +450,7 @@ call. Errors go to standard error.
     </message>
     <message>
         <source>Standard</source>
-        <translation>Regular</translation>
+        <translation>Defaults</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,13 @@
 
 #include "EditorHarness.h"
 #include "editor/CommandListWindow.h"
+#include "editor/CreditsSettingsDialog.h"
 #include "editor/FontChoiceDialog.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/PictureExportWindow.h"
 #include "editor/ScrollPreviewWindow.h"
 #include "editor/TextEntryDialog.h"
+#include "export/Blocks.h"
 #include "fonts/FontSet.h"
 
 #include <QAbstractButton>
@@ -102,6 +104,19 @@ void WindowTextsFitTest::captionsFit_data()
          }},
         {"text entry",
          [](Editor &) -> std::unique_ptr<QWidget> { return std::make_unique<TextEntryDialog>(); }},
+        {"credits settings",
+         [](Editor &) -> std::unique_ptr<QWidget> {
+             return std::make_unique<CreditsSettingsDialog>(CreditsSettings());
+         }},
+        {"scroll preview",
+         [](Editor &) -> std::unique_ptr<QWidget> {
+             const auto black = [](int) {
+                 QImage block(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
+                 block.fill(Qt::black);
+                 return block;
+             };
+             return std::make_unique<ScrollPreviewWindow>(black, 3);
+         }},
         {"commands",
          [](Editor &) -> std::unique_ptr<QWidget> {
              return std::make_unique<CommandListWindow>(
