@@ -2,6 +2,7 @@
 
 #include "game/Base128.h"
 #include "game/GameDatabase.h"
+#include "game/LcfFileFormat.h"
 
 #include <stdexcept>
 

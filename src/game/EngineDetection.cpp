@@ -1,7 +1,8 @@
 #include "game/EngineDetection.h"
 
-#include "game/ChunkScanner.h"
+#include "game/EventPages.h"
 #include "game/GameDatabaseError.h"
+#include "game/LcfFileFormat.h"
 
 #include <algorithm>
 
@@ -11,12 +12,6 @@ namespace {
 constexpr qsizetype kShowPictureBefore112 = 16;
 constexpr qsizetype kMovePictureBefore112 = 17;
 constexpr qsizetype kErasePictureBefore112 = 1;
-
-constexpr quint32 kMapEvents = 0x51;
-constexpr quint32 kMapEventPages = 0x05;
-constexpr quint32 kMapPageCommands = 0x34;
-
-const QByteArray kMapHeader = QByteArrayLiteral("\x0ALcfMapUnit");
 
 } // namespace
 
@@ -45,29 +40,20 @@ bool hasLayout112(const std::vector<EventCommand> &commands)
 
 bool pagesHaveLayout112(ChunkScanner list, quint32 pagesField, quint32 commandsField)
 {
-    // Every list is read to its end, so that damage is refused wherever it lies.
     bool found = false;
-    for (const LcfRecord &entry : list.list().records) {
-        const LcfChunk *pages = entry.field(pagesField);
-        if (!pages)
-            continue;
-        for (const LcfRecord &page : list.inside(*pages).list().records) {
-            if (const LcfChunk *commands = page.field(commandsField))
-                found = hasLayout112(EventCommandList::decode(list.inside(*commands))) || found;
-        }
-    }
+    EventPages::forEach(list, pagesField, commandsField,
+                        [&found](quint32, const std::vector<EventCommand> &commands) {
+                            found = found || hasLayout112(commands);
+                        });
     return found;
 }
 
 bool mapHasLayout112(QByteArrayView mapFile)
 {
     try {
-        ChunkScanner scanner(mapFile);
-        scanner.expect(kMapHeader, QString());
-        for (const LcfChunk &chunk : scanner.fields()) {
-            if (chunk.id == kMapEvents)
-                return pagesHaveLayout112(scanner.inside(chunk), kMapEventPages, kMapPageCommands);
-        }
+        const std::vector<ChunkScanner> lists = EventPages::ofMap(mapFile);
+        return !lists.empty() &&
+               pagesHaveLayout112(lists.front(), LcfMap::kEventPages, LcfMap::kPageCommands);
     } catch (const GameDatabaseError &) {
     }
     return false;

@@ -6,24 +6,13 @@
 #include "game/EngineDetection.h"
 #include "game/EventCommand.h"
 #include "game/GameDatabaseError.h"
+#include "game/LcfFileFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
 namespace {
-
-const QByteArray kHeader = QByteArrayLiteral("\x0BLcfDataBase");
-
-constexpr quint32 kTroops = 0x0F;
-constexpr quint32 kSystem = 0x16;
-constexpr quint32 kCommonEvents = 0x19;
-
-constexpr quint32 kSystemEngineId = 0x0A;
-constexpr quint32 kRpg2003EngineId = 2003;
-
-constexpr quint32 kTroopPages = 0x0B;
-constexpr quint32 kTroopPageCommands = 0x0C;
 
 void checkUnique(const std::vector<LcfChunk> &chunks)
 {
@@ -55,8 +44,8 @@ bool isRpg2003(const ChunkScanner &scanner, const LcfChunk &system)
     ChunkScanner fields = scanner.inside(system);
     bool rpg2003 = false;
     for (const LcfChunk &field : fields.fields()) {
-        if (field.id == kSystemEngineId)
-            rpg2003 = scanner.numberIn(field) == kRpg2003EngineId;
+        if (field.id == LcfDatabase::kSystemEngineId)
+            rpg2003 = scanner.numberIn(field) == LcfDatabase::kRpg2003EngineId;
     }
     fields.expectEnd(QCoreApplication::translate("GameDatabase", "den Systemdaten"));
     return rpg2003;
@@ -146,20 +135,22 @@ GameDatabase GameDatabase::fromBytes(QByteArray bytes)
     GameDatabase database;
     database.m_bytes = std::move(bytes);
     ChunkScanner scanner(database.m_bytes);
-    scanner.expect(kHeader, QCoreApplication::translate(
-                                "GameDatabase", "sie beginnt nicht mit der Kennung „LcfDataBase“"));
+    scanner.expect(LcfDatabase::kHeader,
+                   QCoreApplication::translate("GameDatabase",
+                                               "sie beginnt nicht mit der Kennung „LcfDataBase“"));
     const std::vector<LcfChunk> chunks = scanner.chunksToEnd();
     checkUnique(chunks);
     const bool rpg2003 = isRpg2003(
-        scanner,
-        requiredChunk(chunks, kSystem, QCoreApplication::translate("GameDatabase", "Systemdaten")));
+        scanner, requiredChunk(chunks, LcfDatabase::kSystem,
+                               QCoreApplication::translate("GameDatabase", "Systemdaten")));
     database.m_commonEventChunk =
-        requiredChunk(chunks, kCommonEvents,
+        requiredChunk(chunks, LcfDatabase::kCommonEvents,
                       QCoreApplication::translate("GameDatabase", "gemeinsame Ereignisse"));
     bool layout112 = database.readCommonEvents(scanner);
     for (const LcfChunk &chunk : chunks) {
-        if (chunk.id == kTroops && EngineDetection::pagesHaveLayout112(
-                                       scanner.inside(chunk), kTroopPages, kTroopPageCommands))
+        if (chunk.id == LcfDatabase::kTroops &&
+            EngineDetection::pagesHaveLayout112(scanner.inside(chunk), LcfDatabase::kTroopPages,
+                                                LcfDatabase::kTroopPageCommands))
             layout112 = true;
     }
     database.m_engine = !rpg2003    ? GameEngine::Rpg2000

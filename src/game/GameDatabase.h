@@ -9,14 +9,6 @@
 #include <optional>
 #include <vector>
 
-// The fields of a common event that this program reads and writes.
-namespace CommonEventField {
-constexpr quint32 kName = 0x01;
-constexpr quint32 kTrigger = 0x0B;
-constexpr quint32 kCommandsSize = 0x15;
-constexpr quint32 kCommands = 0x16;
-} // namespace CommonEventField
-
 // A common event as the editor lists it.
 struct CommonEventInfo {
     int id = 0;

@@ -1,7 +1,9 @@
 #include "game/PictureUsage.h"
 
 #include "game/EventCommand.h"
+#include "game/EventPages.h"
 #include "game/GameDatabaseError.h"
+#include "game/LcfFileFormat.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,16 +11,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-constexpr quint32 kTroops = 0x0F;
-constexpr quint32 kTroopPages = 0x0B;
-constexpr quint32 kTroopPageCommands = 0x0C;
-constexpr quint32 kMapEvents = 0x51;
-constexpr quint32 kMapEventPages = 0x05;
-constexpr quint32 kMapPageCommands = 0x34;
-
-const QByteArray kDatabaseHeader = QByteArrayLiteral("\x0BLcfDataBase");
-const QByteArray kMapHeader = QByteArrayLiteral("\x0ALcfMapUnit");
 
 bool isPictureCommand(const EventCommand &command)
 {
@@ -39,10 +31,10 @@ PictureUsage::PictureUsage(const GameDatabase &database, const QString &gameFold
                         QCoreApplication::translate("PictureUsage", "Gemeinsames Ereignis %1")
                             .arg(events[index].id));
     }
-    ChunkScanner top(database.bytes(), kDatabaseHeader.size(), database.bytes().size());
+    ChunkScanner top(database.bytes(), LcfDatabase::kHeader.size(), database.bytes().size());
     for (const LcfChunk &chunk : top.chunksToEnd()) {
-        if (chunk.id == kTroops)
-            addPages(top.inside(chunk), kTroopPages, kTroopPageCommands,
+        if (chunk.id == LcfDatabase::kTroops)
+            addPages(top.inside(chunk), LcfDatabase::kTroopPages, LcfDatabase::kTroopPageCommands,
                      QCoreApplication::translate("PictureUsage", "Trupp %1"));
     }
     if (gameFolder.isEmpty())
@@ -57,14 +49,10 @@ PictureUsage::PictureUsage(const GameDatabase &database, const QString &gameFold
             continue;
         const QByteArray bytes = file.readAll();
         try {
-            ChunkScanner map(bytes);
-            map.expect(kMapHeader, QString());
-            for (const LcfChunk &chunk : map.fields()) {
-                if (chunk.id == kMapEvents)
-                    addPages(map.inside(chunk), kMapEventPages, kMapPageCommands,
-                             QCoreApplication::translate("PictureUsage", "Karte %1, Ereignis %2")
-                                 .arg(match.captured(1).toInt()));
-            }
+            for (const ChunkScanner &events : EventPages::ofMap(bytes))
+                addPages(events, LcfMap::kEventPages, LcfMap::kPageCommands,
+                         QCoreApplication::translate("PictureUsage", "Karte %1, Ereignis %2")
+                             .arg(match.captured(1).toInt()));
         } catch (const GameDatabaseError &) {
         }
     }
@@ -84,16 +72,10 @@ void PictureUsage::addCommands(const std::vector<EventCommand> &commands, const 
 void PictureUsage::addPages(ChunkScanner list, quint32 pagesField, quint32 commandsField,
                             const QString &placeFormat)
 {
-    for (const LcfRecord &entry : list.list().records) {
-        const LcfChunk *pages = entry.field(pagesField);
-        if (!pages)
-            continue;
-        for (const LcfRecord &page : list.inside(*pages).list().records) {
-            if (const LcfChunk *commands = page.field(commandsField))
-                addCommands(EventCommandList::decode(list.inside(*commands)),
-                            placeFormat.arg(entry.id));
-        }
-    }
+    EventPages::forEach(list, pagesField, commandsField,
+                        [&](quint32 entryId, const std::vector<EventCommand> &commands) {
+                            addCommands(commands, placeFormat.arg(entryId));
+                        });
 }
 
 QStringList PictureUsage::placesOf(int number) const
