@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/FileAccess.h"
 #include "document/CreditsDocument.h"
+#include "document/CreditsRunBuilder.h"
 #include "document/UnicodeCreditsFile.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 
 namespace {
 
+// The first four are CreditsRun's.
 enum Terminator : unsigned char { FirstTitle, SecondTitle, Section, Entry, Discard };
 constexpr unsigned char kEndOfData = 26;
 constexpr qsizetype kChunkSize = 64 * 1024;
@@ -51,11 +53,10 @@ template <typename Visit> void forEachRun(const CreditsDocument &document, Visit
     }
 }
 
-// Builds the document run by run. An entry joins the last section read; that section is kept
-// rather than searched for, since nodes are only ever appended while reading.
+// Splits the bytes into runs, which may span chunks, and hands them to the builder.
 class RunReader {
 public:
-    explicit RunReader(CreditsDocument &document) : m_document(document) {}
+    explicit RunReader(CreditsDocument &document) : m_builder(document) {}
 
     // Returns false once the end mark is met.
     bool feed(QByteArrayView chunk)
@@ -91,41 +92,12 @@ private:
 
     void finishRun(const QString &text, Terminator terminator)
     {
-        switch (terminator) {
-        case FirstTitle:
-            m_document.setTitle1(text);
-            break;
-        case SecondTitle:
-            m_document.setTitle2(text);
-            break;
-        case Section:
-            m_lastNode = m_document.addSection(text);
-            break;
-        case Entry:
-            addEntry(text);
-            break;
-        case Discard:
-            break;
-        }
-    }
-
-    void addEntry(const QString &text)
-    {
-        if (!m_lastNode)
+        if (terminator != Discard && !m_builder.add(CreditsRun(terminator), text))
             throw InvalidIndexError();
-        if (m_lastNode->level() == 0) {
-            m_section = m_lastNode;
-            m_lastNode = m_document.addChild(m_section, text);
-            m_section->expand();
-        } else {
-            m_lastNode = m_document.addChild(m_section, text);
-        }
     }
 
-    CreditsDocument &m_document;
+    CreditsRunBuilder m_builder;
     QByteArray m_run;
-    CreditsNode *m_lastNode = nullptr;
-    CreditsNode *m_section = nullptr;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "document/CreditsDocument.h"
+#include "document/CreditsRunBuilder.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -10,6 +11,7 @@
 
 namespace {
 
+// The first four are CreditsRun's.
 enum Terminator : unsigned char {
     FirstTitle = 0,
     SecondTitle = 1,
@@ -50,10 +52,11 @@ void appendRun(QByteArray &bytes, const QString &text, Terminator terminator)
             .arg(reason));
 }
 
-// Builds the document run by run, checking that the runs come in the file's order.
+// Decodes the runs and checks that they come in the file's order; the builder makes the
+// document of them.
 class RunReader {
 public:
-    explicit RunReader(CreditsDocument &document) : m_document(document) {}
+    explicit RunReader(CreditsDocument &document) : m_document(document), m_builder(document) {}
 
     void finishRun(QByteArrayView utf8, unsigned char terminator)
     {
@@ -86,41 +89,37 @@ private:
                                              "Text %1 steht an falscher Stelle")
                      .arg(m_runs + 1));
         switch (terminator) {
-        case FirstTitle:
-            m_document.setTitle1(text);
-            break;
-        case SecondTitle:
-            m_document.setTitle2(text);
-            break;
         case SplitWord:
             m_settings.splitWord = text;
             break;
-        default:
+        case Footer:
             m_settings.footer = text;
+            break;
+        default:
+            addRun(text, terminator);
             break;
         }
     }
 
     void addNode(const QString &text, unsigned char terminator)
     {
-        if (terminator == Section) {
-            m_section = m_document.addSection(text);
-        } else if (terminator == Entry && m_section) {
-            m_document.addChild(m_section, text);
-            m_section->expand();
-        } else if (terminator == Entry) {
-            fail(QCoreApplication::translate("UnicodeCreditsFile",
-                                             "Eintrag vor dem ersten Abschnitt"));
-        } else {
+        if (terminator != Section && terminator != Entry)
             fail(QCoreApplication::translate("UnicodeCreditsFile",
                                              "Text %1 steht an falscher Stelle")
                      .arg(m_runs + 1));
-        }
+        addRun(text, terminator);
+    }
+
+    void addRun(const QString &text, unsigned char terminator)
+    {
+        if (!m_builder.add(CreditsRun(terminator), text))
+            fail(QCoreApplication::translate("UnicodeCreditsFile",
+                                             "Eintrag vor dem ersten Abschnitt"));
     }
 
     CreditsDocument &m_document;
+    CreditsRunBuilder m_builder;
     CreditsSettings m_settings;
-    CreditsNode *m_section = nullptr;
     qsizetype m_runs = 0;
 };
 
