@@ -268,16 +268,16 @@ call. Errors go to standard error.
         <translation>These commands of an event make %1 run across the screen:</translation>
     </message>
     <message>
-        <source>Wichtig im RPG Maker:&lt;ul&gt;&lt;li&gt;Bei „Show Picture“ die transparente Farbe einschalten: Farbe 0 der Palette, der schwarze Hintergrund, wird durchsichtig.&lt;/li&gt;&lt;li&gt;„Mit der Karte scrollen“ ausschalten, sonst wandern die Pictures mit der Karte.&lt;/li&gt;&lt;li&gt;Während des Abspanns keine Nachrichten anzeigen: Eine Nachricht hält das Ereignis an, bis eine Taste gedrückt wird, und zwischen den Pictures entsteht eine Lücke.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>Important in RPG Maker:&lt;ul&gt;&lt;li&gt;Switch on the transparent colour in “Show Picture”: colour 0 of the palette, the black background, becomes see-through.&lt;/li&gt;&lt;li&gt;Switch off “Scroll with the map”, otherwise the pictures move with the map.&lt;/li&gt;&lt;li&gt;Show no messages while the credits run: a message stops the event until a key is pressed, and a gap opens between the pictures.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
         <source>Kopieren</source>
         <translation>Copy</translation>
     </message>
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Wichtig im RPG Maker:&lt;ul&gt;&lt;li&gt;Bei „Show Picture“ die transparente Farbe einschalten: Farbe 0 der Palette, der schwarze Hintergrund, wird durchsichtig.&lt;/li&gt;&lt;li&gt;„Mit der Karte scrollen“ ausschalten, sonst wandern die Pictures mit der Karte.&lt;/li&gt;&lt;li&gt;Während des Abspanns keine Nachrichten anzeigen: Eine Nachricht hält das Ereignis an, bis eine Taste gedrückt wird, und zwischen den Pictures entsteht eine Lücke.&lt;/li&gt;&lt;li&gt;Zwischen zwei Blöcken kann beim Hochlaufen eine Lücke von einem Pixel mitlaufen, weil das Spiel die Pictures auf ganze Pixel rundet. Nahtlos schreibt „Ins Spiel schreiben...“ den Abspann.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>Important in RPG Maker:&lt;ul&gt;&lt;li&gt;Switch on the transparent colour in “Show Picture”: colour 0 of the palette, the black background, becomes see-through.&lt;/li&gt;&lt;li&gt;Switch off “Scroll with the map”, otherwise the pictures move with the map.&lt;/li&gt;&lt;li&gt;Show no messages while the credits run: a message stops the event until a key is pressed, and a gap opens between the pictures.&lt;/li&gt;&lt;li&gt;A gap of one pixel may run along between two blocks as they move up, because the game rounds the pictures to whole pixels. “Write into game...” writes seamless credits.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
 </context>
 <context>
@@ -1283,9 +1283,21 @@ Show the RPG Maker commands for them?</translation>
     </message>
     <message>
         <source>Name der Pictures, ohne Nummer und Endung
-(aus „credits“ werden credits01.bmp, credits02.bmp, ...):</source>
+(aus „credits“ werden credits01, credits02, ...):</source>
         <translation>Name of the pictures, without number and extension
-(“credits” gives credits01.bmp, credits02.bmp, ...):</translation>
+(“credits” gives credits01, credits02, ...):</translation>
+    </message>
+    <message>
+        <source>BMP (jede Version)</source>
+        <translation>BMP (every version)</translation>
+    </message>
+    <message>
+        <source>PNG, 8 Bit (kleinere Dateien)</source>
+        <translation>PNG, 8 bits (smaller files)</translation>
+    </message>
+    <message>
+        <source>Format der Pictures:</source>
+        <translation>Format of the pictures:</translation>
     </message>
 </context>
 <context>

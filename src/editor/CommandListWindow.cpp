@@ -76,7 +76,10 @@ QWidget *CommandListWindow::createNote()
            "Karte.</li>"
            "<li>Während des Abspanns keine Nachrichten anzeigen: Eine Nachricht hält das "
            "Ereignis an, bis eine Taste gedrückt wird, und zwischen den Pictures entsteht eine "
-           "Lücke.</li></ul>"),
+           "Lücke.</li>"
+           "<li>Zwischen zwei Blöcken kann beim Hochlaufen eine Lücke von einem Pixel "
+           "mitlaufen, weil das Spiel die Pictures auf ganze Pixel rundet. Nahtlos schreibt "
+           "„Ins Spiel schreiben...“ den Abspann.</li></ul>"),
         this);
     note->setObjectName(QStringLiteral("note"));
     note->setWordWrap(true);

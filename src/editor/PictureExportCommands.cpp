@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -31,6 +32,9 @@ QString exportedQuestion(int count, const QString &folder)
                "angezeigt werden?")
         .arg(written, QDir::toNativeSeparators(folder));
 }
+
+// The format chosen last is offered again.
+const QString kPictureFormatKey = QStringLiteral("export/bildformat");
 
 } // namespace
 
@@ -67,10 +71,13 @@ void PictureExportCommands::exportAllBlocks()
     const std::optional<QString> base = askPictureBaseName();
     if (!base)
         return;
+    const std::optional<PictureFormat> format = askPictureFormat();
+    if (!format)
+        return;
     const int count = m_session.blockCount();
     if (count == 0)
         return;
-    const PictureSet pictures(*folder, *base, count);
+    const PictureSet pictures(*folder, *base, count, *format);
     const QStringList existing = pictures.existingFileNames();
     if (!existing.isEmpty() &&
         !m_dialogs.confirm(m_window, PictureSetExport::replaceQuestion(pictures, existing),
@@ -102,7 +109,7 @@ std::optional<QString> PictureExportCommands::askPictureBaseName()
                           QCoreApplication::translate(
                               "PictureExportCommands",
                               "Name der Pictures, ohne Nummer und Endung\n(aus „credits“ werden "
-                              "credits01.bmp, credits02.bmp, ...):"),
+                              "credits01, credits02, ...):"),
                           m_session.pictureBaseName());
     if (!base)
         return std::nullopt;
@@ -111,6 +118,24 @@ std::optional<QString> PictureExportCommands::askPictureBaseName()
         return std::nullopt;
     }
     return base;
+}
+
+std::optional<PictureFormat> PictureExportCommands::askPictureFormat()
+{
+    const QStringList formats = {
+        QCoreApplication::translate("PictureExportCommands", "BMP (jede Version)"),
+        QCoreApplication::translate("PictureExportCommands", "PNG, 8 Bit (kleinere Dateien)")};
+    QSettings settings;
+    const int offered = settings.value(kPictureFormatKey).toString() == QStringLiteral("png");
+    const std::optional<int> chosen = m_dialogs.chooseItem(
+        m_window, QCoreApplication::translate("PictureExportCommands", "Format der Pictures:"),
+        formats, offered);
+    if (!chosen)
+        return std::nullopt;
+    const PictureFormat format = *chosen == 1 ? PictureFormat::Png : PictureFormat::Bmp;
+    settings.setValue(kPictureFormatKey, format == PictureFormat::Png ? QStringLiteral("png")
+                                                                      : QStringLiteral("bmp"));
+    return format;
 }
 
 void PictureExportCommands::showCommandList(const QStringList &pictureNames)

@@ -6,6 +6,7 @@
 #include <optional>
 
 class CreditsSession;
+enum class PictureFormat;
 class PictureExportWindow;
 class QWidget;
 class UserDialogs;
@@ -26,6 +27,7 @@ public:
 
 private:
     std::optional<QString> askPictureBaseName();
+    std::optional<PictureFormat> askPictureFormat();
     void showCommandList(const QStringList &pictureNames);
 
     CreditsSession &m_session;

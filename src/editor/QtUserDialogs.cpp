@@ -82,6 +82,17 @@ std::optional<QString> QtUserDialogs::askText(QWidget *parent, const QString &la
     return answer;
 }
 
+std::optional<int> QtUserDialogs::chooseItem(QWidget *parent, const QString &label,
+                                             const QStringList &items, int current)
+{
+    bool accepted = false;
+    const QString answer =
+        QInputDialog::getItem(parent, kApplicationTitle, label, items, current, false, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return int(items.indexOf(answer));
+}
+
 bool QtUserDialogs::confirm(QWidget *parent, const QString &question, Answer defaultAnswer)
 {
     QMessageBox box(QMessageBox::Question, kApplicationTitle, question,

@@ -13,5 +13,7 @@ public:
                                         const QString &start) override;
     std::optional<QString> askText(QWidget *parent, const QString &label,
                                    const QString &text) override;
+    std::optional<int> chooseItem(QWidget *parent, const QString &label, const QStringList &items,
+                                  int current) override;
     bool confirm(QWidget *parent, const QString &question, Answer defaultAnswer) override;
 };

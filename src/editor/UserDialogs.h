@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -51,6 +52,10 @@ public:
     // A line of text typed over text, or nothing when the dialog was cancelled.
     virtual std::optional<QString> askText(QWidget *parent, const QString &label,
                                            const QString &text) = 0;
+    // One of items chosen from a list, offered at current; nothing when the dialog was
+    // cancelled.
+    virtual std::optional<int> chooseItem(QWidget *parent, const QString &label,
+                                          const QStringList &items, int current) = 0;
     // A question with "Ja" and "Nein", the default answer No or Yes; true for "Ja". A question
     // before something that cannot be taken back defaults to "Nein".
     virtual bool confirm(QWidget *parent, const QString &question, Answer defaultAnswer) = 0;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,6 +78,14 @@ struct CommandListAnswer {
     WhenShown<CommandListWindow> answer;
 };
 
+// The editor offers the picture format chosen last; a test that chooses one leaves no trace
+// for the next.
+struct ForgottenFormat {
+    ForgottenFormat() { forget(); }
+    ~ForgottenFormat() { forget(); }
+    static void forget() { QSettings().remove(QStringLiteral("export/bildformat")); }
+};
+
 QString firstLine(const QString &text)
 {
     return text.section(QLatin1Char('\n'), 0, 0);
@@ -91,6 +100,8 @@ private slots:
     void exportWritesEveryBlock();
     void existingFilesNeedOneConfirmation_data();
     void existingFilesNeedOneConfirmation();
+    void exportWritesTheChosenFormat_data();
+    void exportWritesTheChosenFormat();
     void failureNamesTheFile();
     void nothingWrittenWithoutFolderOrName_data();
     void nothingWrittenWithoutFolderOrName();
@@ -165,6 +176,60 @@ void PictureSetTest::existingFilesNeedOneConfirmation()
     QCOMPARE(readFile(dir.filePath(QStringLiteral("ende02.bmp"))) == old, !replace);
     // Replacing is asked once; the offer of the command list follows only a written set.
     QCOMPARE(editor.dialogs.confirmations.size(), replace ? 2 : 1);
+}
+
+void PictureSetTest::exportWritesTheChosenFormat_data()
+{
+    QTest::addColumn<std::optional<int>>("chosen");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("BMP") << std::optional(0) << "bmp";
+    QTest::newRow("PNG") << std::optional(1) << "png";
+    QTest::newRow("cancelled") << std::optional<int>() << QString();
+}
+
+void PictureSetTest::exportWritesTheChosenFormat()
+{
+    QFETCH(std::optional<int>, chosen);
+    QFETCH(QString, suffix);
+
+    QTemporaryDir dir;
+    Editor editor;
+    const ForgottenFormat forgotten;
+    fillFiveBlocks(editor.session);
+    const QImage picture = editor.freshPicture();
+    // Answers the questions about replacing files, then declines the command list.
+    const auto exportAll = [&](std::deque<bool> answers) {
+        editor.dialogs.folders = {dir.path()};
+        editor.dialogs.texts = {QStringLiteral("ende")};
+        editor.dialogs.chosenItems = {chosen};
+        editor.dialogs.confirmAnswers = answers;
+        menuItem(editor, "exportAllBlocksAction")->trigger();
+    };
+
+    exportAll({false});
+
+    QCOMPARE(editor.dialogs.itemLists.value(0),
+             (QStringList{QStringLiteral("BMP (jede Version)"),
+                          QStringLiteral("PNG, 8 Bit (kleinere Dateien)")}));
+    const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    if (!chosen) {
+        QCOMPARE(written, QStringList());
+        return;
+    }
+    QCOMPARE(written.size(), kBlocks);
+    for (int block = 1; block <= kBlocks; ++block) {
+        const QString file = blockPictureName(QStringLiteral("ende"), block) + u'.' + suffix;
+        QCOMPARE(written.value(block - 1), file);
+        const QImage image(dir.filePath(file));
+        // 8-bit pictures with black at palette index 0, which the RPG Maker shows transparent.
+        QCOMPARE(image.format(), QImage::Format_Indexed8);
+        QCOMPARE(image.color(0), qRgb(0, 0, 0));
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), pictureBlock(picture, block));
+    }
+    // The next export offers the format chosen last.
+    exportAll({true, false});
+    QCOMPARE(editor.dialogs.offeredItems, (QList<int>{0, *chosen}));
 }
 
 void PictureSetTest::failureNamesTheFile()

@@ -69,6 +69,18 @@ std::optional<QString> ScriptedDialogs::askText(QWidget *, const QString &, cons
     return nextText(texts, "text prompt");
 }
 
+std::optional<int> ScriptedDialogs::chooseItem(QWidget *, const QString &,
+                                               const QStringList &items, int current)
+{
+    itemLists << items;
+    offeredItems << current;
+    if (chosenItems.empty())
+        return current;
+    const std::optional<int> answer = chosenItems.front();
+    chosenItems.pop_front();
+    return answer;
+}
+
 bool ScriptedDialogs::confirm(QWidget *, const QString &question, Answer defaultAnswer)
 {
     confirmations << question;

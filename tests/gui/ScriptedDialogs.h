@@ -20,6 +20,8 @@ public:
                                         const QString &start) override;
     std::optional<QString> askText(QWidget *parent, const QString &label,
                                    const QString &text) override;
+    std::optional<int> chooseItem(QWidget *parent, const QString &label, const QStringList &items,
+                                  int current) override;
     bool confirm(QWidget *parent, const QString &question, Answer defaultAnswer) override;
 
     QStringList messages;
@@ -33,6 +35,9 @@ public:
     QStringList folderStarts;
     // The text each prompt offered.
     QStringList textPrompts;
+    // The items of each list offered, and the one offered at.
+    QList<QStringList> itemLists;
+    QList<int> offeredItems;
     QStringList confirmations;
     // The default answer of each question in confirmations.
     QList<Answer> confirmDefaults;
@@ -42,6 +47,8 @@ public:
     std::deque<std::optional<QString>> folders;
     std::deque<std::optional<QString>> texts;
     std::deque<bool> confirmAnswers;
+    // Without an answer here a list is accepted as offered, as the Return key would.
+    std::deque<std::optional<int>> chosenItems;
     // Called when the error box is shown, before it is recorded.
     std::function<void(const QString &)> onError;
     // Called when the plain message box is shown, before it is recorded.
