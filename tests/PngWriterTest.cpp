@@ -49,6 +49,29 @@ TEST(PngWriter, WritesTheBlocksStackedWithTheGivenPaletteExactly)
     }
 }
 
+// Palettes of 2, 3, 5, 17 and 256 colours are written with 1, 2, 4, 8 and 8 bits a pixel; every
+// pixel of every row keeps its colour, the last, half-filled byte of a row included.
+TEST(PngWriter, EveryPixelKeepsItsColourWhateverTheBitsPerPixel)
+{
+    for (const int colours : {2, 3, 5, 17, 256}) {
+        SCOPED_TRACE(colours);
+        QList<QRgb> palette{qRgb(0, 0, 0)};
+        for (int i = 1; i < colours; ++i)
+            palette.append(qRgb(i, 255 - i, (i * 37) % 256));
+        QImage block(kBlockWidth, kBlockHeight, QImage::Format_RGB32);
+        block.fill(Qt::black);
+        // Rows of ink between black rows, each colour at changing places.
+        for (int y = 0; y < kBlockHeight; y += 3)
+            for (int x = 0; x < kBlockWidth; ++x)
+                block.setPixel(x, y, palette[(x * 7 + y) % colours]);
+
+        const QImage png = decode(PngWriter::toBytes(palette, 1, [&](int) { return block; }));
+
+        EXPECT_EQ(png.colorTable(), palette);
+        EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), block);
+    }
+}
+
 TEST(PngWriter, RefusesWhatThePaletteCannotHold)
 {
     QList<QRgb> tooMany;

@@ -9,7 +9,6 @@
 #include <QSet>
 
 #include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -114,6 +113,21 @@ bool isBlack(const uchar *line)
                        [](QRgb pixel) { return (pixel & RGB_MASK) == 0; });
 }
 
+// The palette indexes of a row of pixels, bitDepth bits each, the first pixel in the highest
+// bits of a byte as PNG stores them. Black is index 0, as in the rows left black.
+void packIndexes(const QRgb *pixels, ColourIndex &colours, int bitDepth,
+                 std::vector<png_byte> &packed)
+{
+    std::fill(packed.begin(), packed.end(), png_byte(0));
+    for (int x = 0; x < kBlockWidth; ++x) {
+        if ((pixels[x] & RGB_MASK) == 0)
+            continue;
+        const int bit = x * bitDepth;
+        packed[std::size_t(bit / 8)] |=
+            png_byte(colours.indexOf(pixels[x]) << (8 - bitDepth - bit % 8));
+    }
+}
+
 QString germanNumber(qint64 number)
 {
     return QLocale(QLocale::German).toString(number);
@@ -175,15 +189,17 @@ static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockS
         // the fastest compression packs nearly as tight as the best.
         png_set_filter(out, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
         png_set_compression_level(out, 1);
-        png_set_compression_strategy(out, Z_RLE);
         png_write_info(out, info);
-        // The rows are handed over with one byte per index and packed by libpng.
-        png_set_packing(out);
+        // Every index comes from the palette; libpng's check of each one would only cost.
+        png_set_check_for_invalid_index(out, 0);
     });
 
+    // Rows go to libpng packed, as the file stores them: packing here, where black needs no
+    // work, is cheaper than libpng's packing of every pixel.
+    const std::size_t rowBytes = (std::size_t(kBlockWidth) * std::size_t(bitDepth) + 7) / 8;
     ColourIndex colours(palette);
-    std::vector<png_byte> row(kBlockWidth);
-    const std::vector<png_byte> blackRow(kBlockWidth, 0);
+    std::vector<png_byte> row(rowBytes);
+    const std::vector<png_byte> blackRow(rowBytes, 0);
     for (int number = 1; number <= blockCount; ++number) {
         const QImage block = blocks(number).convertToFormat(QImage::Format_RGB32);
         if (block.size() != QSize(kBlockWidth, kBlockHeight))
@@ -196,8 +212,7 @@ static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockS
             // Most rows of credits are black from edge to edge.
             if (!isBlack(block.constScanLine(y))) {
                 const auto *line = reinterpret_cast<const QRgb *>(block.constScanLine(y));
-                for (int x = 0; x < kBlockWidth; ++x)
-                    row[std::size_t(x)] = colours.indexOf(line[x]);
+                packIndexes(line, colours, bitDepth, row);
                 indexes = row.data();
             }
             png.call([indexes](png_structp out, png_infop) {
