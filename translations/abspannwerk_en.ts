@@ -565,14 +565,6 @@ call. Errors go to standard error.
         <translation>Game Over</translation>
     </message>
     <message>
-        <source>BMP (jede Version)</source>
-        <translation>BMP (every version)</translation>
-    </message>
-    <message>
-        <source>PNG, 8 Bit (kleinere Dateien)</source>
-        <translation>PNG, 8 bits (smaller files)</translation>
-    </message>
-    <message>
         <source>Zeit je Block:</source>
         <translation>Time per block:</translation>
     </message>
@@ -1288,14 +1280,6 @@ Show the RPG Maker commands for them?</translation>
 (“credits” gives credits01, credits02, ...):</translation>
     </message>
     <message>
-        <source>BMP (jede Version)</source>
-        <translation>BMP (every version)</translation>
-    </message>
-    <message>
-        <source>PNG, 8 Bit (kleinere Dateien)</source>
-        <translation>PNG, 8 bits (smaller files)</translation>
-    </message>
-    <message>
         <source>Format der Pictures:</source>
         <translation>Format of the pictures:</translation>
     </message>
@@ -1321,6 +1305,17 @@ Show the RPG Maker commands for them?</translation>
     <message>
         <source>RPG-Maker 2000 - Rollbild - Pic-Export - Block %1</source>
         <translation>RPG-Maker 2000 - Rollbild - Pic export - Block %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFormatNames</name>
+    <message>
+        <source>BMP (jede Version)</source>
+        <translation>BMP (every version)</translation>
+    </message>
+    <message>
+        <source>PNG, 8 Bit (kleinere Dateien)</source>
+        <translation>PNG, 8 bits (smaller files)</translation>
     </message>
 </context>
 <context>

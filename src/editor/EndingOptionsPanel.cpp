@@ -1,5 +1,7 @@
 #include "editor/EndingOptionsPanel.h"
 
+#include "editor/PictureFormatNames.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -76,8 +78,7 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
     m_hold->setSpecialValueText(tr("nicht anhalten"));
     m_endChoice = choice(parent, "endChoice",
                          {tr("zurück zum Aufrufer"), tr("zum Titelbild"), tr("Game Over")});
-    m_formatChoice = choice(parent, "formatChoice",
-                            {tr("BMP (jede Version)"), tr("PNG, 8 Bit (kleinere Dateien)")});
+    m_formatChoice = choice(parent, "formatChoice", PictureFormatNames::names());
 
     form->addRow(tr("Zeit je Block:"), m_speed);
     form->addRow(tr("Bildnummern:"), numbers);
@@ -113,7 +114,7 @@ ScrollOptions EndingOptionsPanel::options() const
         options.music = m_musicChoice->currentText();
     options.holdTenths = int(std::lround(m_hold->value() * 10));
     options.ending = static_cast<ScrollOptions::Ending>(m_endChoice->currentIndex());
-    options.format = m_formatChoice->currentIndex() == 1 ? PictureFormat::Png : PictureFormat::Bmp;
+    options.format = PictureFormatNames::format(m_formatChoice->currentIndex());
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include "editor/CommandListWindow.h"
 #include "editor/DialogFolders.h"
 #include "editor/PictureExportWindow.h"
+#include "editor/PictureFormatNames.h"
 #include "editor/PictureSetExport.h"
 #include "editor/ScriptErrorCount.h"
 #include "editor/ScrollPreviewWindow.h"
@@ -35,6 +36,7 @@ QString exportedQuestion(int count, const QString &folder)
 
 // The format chosen last is offered again.
 const QString kPictureFormatKey = QStringLiteral("export/bildformat");
+const QString kPng = QStringLiteral("png");
 
 } // namespace
 
@@ -122,19 +124,18 @@ std::optional<QString> PictureExportCommands::askPictureBaseName()
 
 std::optional<PictureFormat> PictureExportCommands::askPictureFormat()
 {
-    const QStringList formats = {
-        QCoreApplication::translate("PictureExportCommands", "BMP (jede Version)"),
-        QCoreApplication::translate("PictureExportCommands", "PNG, 8 Bit (kleinere Dateien)")};
     QSettings settings;
-    const int offered = settings.value(kPictureFormatKey).toString() == QStringLiteral("png");
+    const PictureFormat offered = settings.value(kPictureFormatKey).toString() == kPng
+                                      ? PictureFormat::Png
+                                      : PictureFormat::Bmp;
     const std::optional<int> chosen = m_dialogs.chooseItem(
         m_window, QCoreApplication::translate("PictureExportCommands", "Format der Pictures:"),
-        formats, offered);
+        PictureFormatNames::names(), PictureFormatNames::index(offered));
     if (!chosen)
         return std::nullopt;
-    const PictureFormat format = *chosen == 1 ? PictureFormat::Png : PictureFormat::Bmp;
-    settings.setValue(kPictureFormatKey, format == PictureFormat::Png ? QStringLiteral("png")
-                                                                      : QStringLiteral("bmp"));
+    const PictureFormat format = PictureFormatNames::format(*chosen);
+    settings.setValue(kPictureFormatKey,
+                      format == PictureFormat::Png ? kPng : QStringLiteral("bmp"));
     return format;
 }
 
