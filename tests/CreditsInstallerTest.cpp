@@ -630,7 +630,7 @@ TEST(CreditsInstallerTest, FindsWhereARealGameUsesItsPictures)
     EXPECT_TRUE(usage.placesOf(1).contains(QStringLiteral("Karte 2, Ereignis 21")));
     EXPECT_TRUE(usage.placesOf(2).contains(QStringLiteral("Karte 2, Ereignis 35")));
     EXPECT_TRUE(usage.isUsed(1));
-    const std::vector<int> free = usage.freeNumbers(3);
+    const std::vector<int> free = usage.freeNumbers(3, 50);
     ASSERT_EQ(free.size(), 3u);
     for (int number : free) {
         EXPECT_FALSE(usage.isUsed(number)) << number;
@@ -647,6 +647,23 @@ TEST(CreditsInstallerTest, FindsWhereARealGameUsesItsPictures)
     EXPECT_EQ(check.freePictures, std::vector<int>(free.begin(), free.begin() + 2));
 }
 
+// The RPG Maker 2000 test game shows every picture from 1 to 50 somewhere: there is no number
+// left to propose, and none beyond what the engine shows is proposed instead.
+TEST(CreditsInstallerTest, ProposesNoNumberTheEngineDoesNotShow)
+{
+    REQUIRE_REAL_GAME_DATA("games/TestGame-2000/RPG_RT.ldb");
+    const QString folder = RealGames::path(QStringLiteral("games/TestGame-2000"));
+    const Game game(RealGames::database(QStringLiteral("2000")));
+    CreditsInstallation installation = game.installation(2);
+    installation.gameFolder = folder;
+
+    const InstallationCheck check = GameInstallTarget(folder).check(installation);
+
+    EXPECT_EQ(check.engine, GameEngine::Rpg2000);
+    EXPECT_EQ(check.picturesInUse.size(), 2u);
+    EXPECT_EQ(check.freePictures, std::vector<int>());
+}
+
 TEST(CreditsInstallerTest, FindsPictureUseInCommonEventsAndTroops)
 {
     const QByteArray troops = Lcf::list({Lcf::record(
@@ -660,5 +677,7 @@ TEST(CreditsInstallerTest, FindsPictureUseInCommonEventsAndTroops)
     const PictureUsage usage(GameDatabase::fromBytes(database), QString());
     EXPECT_EQ(usage.placesOf(4), QStringList{QStringLiteral("Gemeinsames Ereignis 1")});
     EXPECT_EQ(usage.placesOf(7), QStringList{QStringLiteral("Trupp 3")});
-    EXPECT_EQ(usage.freeNumbers(3, {2}), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(usage.freeNumbers(3, 50, {2}), (std::vector<int>{1, 3, 5}));
+    // Nothing above the highest number the engine shows.
+    EXPECT_EQ(usage.freeNumbers(3, 4, {2}), (std::vector<int>{1, 3}));
 }

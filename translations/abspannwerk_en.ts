@@ -1049,6 +1049,10 @@ The previous database is kept as %5 in the game folder.</translation>
         <source>%1: im Spiel sonst nicht benutzt</source>
         <translation>%1: not used elsewhere in the game</translation>
     </message>
+    <message>
+        <source>Frei ist keine Bildnummer, die diese Version zeigt.</source>
+        <translation>No picture number this version shows is free.</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

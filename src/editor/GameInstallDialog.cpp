@@ -59,7 +59,9 @@ QString numbersDescription(const InstallationCheck &check)
                      .arg(use.number)
                      .arg(places.join(QStringLiteral(", ")));
     }
-    if (!check.picturesInUse.empty()) {
+    if (!check.picturesInUse.empty() && check.freePictures.empty())
+        lines << GameInstallDialog::tr("Frei ist keine Bildnummer, die diese Version zeigt.");
+    if (!check.picturesInUse.empty() && !check.freePictures.empty()) {
         QStringList free;
         for (int number : check.freePictures)
             free << QString::number(number);

@@ -267,7 +267,9 @@ InstallationCheck GameInstallTarget::check(const CreditsInstallation &credits) c
         if (m_usage.isUsed(number))
             check.picturesInUse.push_back({number, m_usage.placesOf(number)});
     }
-    check.freePictures = m_usage.freeNumbers(int(numbers.size()));
+    // Only numbers some release of the engine shows are worth proposing.
+    check.freePictures = m_usage.freeNumbers(int(numbers.size()),
+                                             pictureLimit(m_database.engine()).possible);
     return check;
 }
 

@@ -37,7 +37,9 @@ struct InstallationCheck {
     QStringList existingPictures;       // relative to the game folder; they would be replaced
     EndingCommands::Pictures pictures;  // the numbers the credits use
     std::vector<PictureInUse> picturesInUse;
-    std::vector<int> freePictures; // as many free numbers as the credits use, lowest first
+    // As many free numbers as the credits use, lowest first, among those the engine shows;
+    // fewer or none where the game uses the others itself.
+    std::vector<int> freePictures;
     QStringList warnings;          // numbers that only some releases of the engine show
 };
 

@@ -84,10 +84,11 @@ QStringList PictureUsage::placesOf(int number) const
     return found == m_places.end() ? QStringList() : found->second;
 }
 
-std::vector<int> PictureUsage::freeNumbers(int count, const std::set<int> &taken) const
+std::vector<int> PictureUsage::freeNumbers(int count, int highest,
+                                           const std::set<int> &taken) const
 {
     std::vector<int> numbers;
-    for (int number = 1; int(numbers.size()) < count; ++number) {
+    for (int number = 1; number <= highest && int(numbers.size()) < count; ++number) {
         if (!isUsed(number) && !taken.contains(number))
             numbers.push_back(number);
     }

@@ -23,8 +23,9 @@ public:
     // "Trupp 2", "Karte 3, Ereignis 5"; empty where the game does not use it.
     QStringList placesOf(int number) const;
     bool isUsed(int number) const { return m_places.count(number) > 0; }
-    // The lowest count numbers from 1 that the game does not use and that are not in taken.
-    std::vector<int> freeNumbers(int count, const std::set<int> &taken = {}) const;
+    // The lowest count numbers from 1 to highest that the game does not use and that are not
+    // in taken; fewer where the game uses the others.
+    std::vector<int> freeNumbers(int count, int highest, const std::set<int> &taken = {}) const;
 
 private:
     void addCommands(const std::vector<EventCommand> &commands, const QString &place);
