@@ -527,6 +527,14 @@ TEST(CreditsInstallerTest, CheckTellsWhatWouldBeReplaced)
     EXPECT_EQ(again.eventId, 11);
     EXPECT_EQ(again.existingPictures, QStringList({QStringLiteral("Picture/abspann01.bmp"),
                                                    QStringLiteral("Picture/abspann02.bmp")}));
+    // The credits written before do not count as the game's own use of their numbers; for
+    // credits of another name they do.
+    EXPECT_TRUE(again.picturesInUse.empty());
+    EXPECT_EQ(again.freePictures, (std::vector<int>{1, 2}));
+    const InstallationCheck other =
+        CreditsInstaller::check(game.installation(1, QStringLiteral("Zweiter Abspann")));
+    ASSERT_EQ(other.picturesInUse.size(), 2u);
+    EXPECT_EQ(other.picturesInUse[0].places, QStringList{QStringLiteral("Gemeinsames Ereignis 11")});
     EXPECT_EQ(
         CreditsInstaller::check(game.installation(1, QStringLiteral("Test CE"))).existingEventId,
         6);

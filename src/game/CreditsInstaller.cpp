@@ -262,14 +262,17 @@ InstallationCheck GameInstallTarget::check(const CreditsInstallation &credits) c
     check.existingPictures = relativePaths(m_pictureFolder, existingPictures(credits));
     check.pictures = EndingCommands::pictures(credits.options);
     check.warnings = checkPictureLimit(check.pictures, m_database.engine());
+    // The credits written before are no use of the game's own.
+    const PictureUsage usage =
+        event.existingId ? m_usage.withoutCommonEvent(*event.existingId) : m_usage;
     const std::vector<int> numbers = numbersOf(check.pictures);
     for (int number : numbers) {
-        if (m_usage.isUsed(number))
-            check.picturesInUse.push_back({number, m_usage.placesOf(number)});
+        if (usage.isUsed(number))
+            check.picturesInUse.push_back({number, usage.placesOf(number)});
     }
     // Only numbers some release of the engine shows are worth proposing.
-    check.freePictures = m_usage.freeNumbers(int(numbers.size()),
-                                             pictureLimit(m_database.engine()).possible);
+    check.freePictures = usage.freeNumbers(int(numbers.size()),
+                                           pictureLimit(m_database.engine()).possible);
     return check;
 }
 

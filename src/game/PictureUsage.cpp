@@ -18,6 +18,11 @@ bool isPictureCommand(const EventCommand &command)
            command.code == EventCode::kErasePicture;
 }
 
+QString commonEventPlace(int id)
+{
+    return QCoreApplication::translate("PictureUsage", "Gemeinsames Ereignis %1").arg(id);
+}
+
 } // namespace
 
 PictureUsage::PictureUsage(const GameDatabase &database, const QString &gameFolder)
@@ -28,8 +33,7 @@ PictureUsage::PictureUsage(const GameDatabase &database, const QString &gameFold
     for (std::size_t index = 0; index < records.size(); ++index) {
         if (const LcfChunk *commands = records[index].field(CommonEventField::kCommands))
             addCommands(EventCommandList::decode(scanner.inside(*commands)),
-                        QCoreApplication::translate("PictureUsage", "Gemeinsames Ereignis %1")
-                            .arg(events[index].id));
+                        commonEventPlace(events[index].id));
     }
     ChunkScanner top(database.bytes(), LcfDatabase::kHeader.size(), database.bytes().size());
     for (const LcfChunk &chunk : top.chunksToEnd()) {
@@ -76,6 +80,19 @@ void PictureUsage::addPages(ChunkScanner list, quint32 pagesField, quint32 comma
                         [&](quint32 entryId, const std::vector<EventCommand> &commands) {
                             addCommands(commands, placeFormat.arg(entryId));
                         });
+}
+
+PictureUsage PictureUsage::withoutCommonEvent(int id) const
+{
+    const QString place = commonEventPlace(id);
+    PictureUsage usage;
+    for (const auto &[number, places] : m_places) {
+        QStringList others = places;
+        others.removeAll(place);
+        if (!others.isEmpty())
+            usage.m_places[number] = others;
+    }
+    return usage;
 }
 
 QStringList PictureUsage::placesOf(int number) const

@@ -23,11 +23,14 @@ public:
     // "Trupp 2", "Karte 3, Ereignis 5"; empty where the game does not use it.
     QStringList placesOf(int number) const;
     bool isUsed(int number) const { return m_places.count(number) > 0; }
+    // The same use without that of common event id, which the credits are about to replace.
+    PictureUsage withoutCommonEvent(int id) const;
     // The lowest count numbers from 1 to highest that the game does not use and that are not
     // in taken; fewer where the game uses the others.
     std::vector<int> freeNumbers(int count, int highest, const std::set<int> &taken = {}) const;
 
 private:
+    PictureUsage() = default;
     void addCommands(const std::vector<EventCommand> &commands, const QString &place);
     void addPages(ChunkScanner list, quint32 pagesField, quint32 commandsField,
                   const QString &placeFormat);
