@@ -1053,6 +1053,10 @@ The previous database is kept as %5 in the game folder.</translation>
         <source>Frei ist keine Bildnummer, die diese Version zeigt.</source>
         <translation>No picture number this version shows is free.</translation>
     </message>
+    <message>
+        <source>Abspielen...</source>
+        <translation>Play...</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>

@@ -73,7 +73,8 @@ void GameInstallCommand::installIntoGame()
     proposal.pictureBase = m_session.pictureBaseName();
     proposal.blockCount = m_session.blockCount();
 
-    GameInstallDialog dialog(m_dialogs, proposal, m_window);
+    GameInstallDialog dialog(m_dialogs, proposal,
+                             m_session.picture().creditsPicture().blockSource(), m_window);
     if (dialog.exec() != QDialog::Accepted || !dialog.check())
         return;
     const CreditsInstallation installation = dialog.installation();

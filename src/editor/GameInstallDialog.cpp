@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "editor/EndingOptionsPanel.h"
+#include "editor/ScrollPreviewWindow.h"
 #include "editor/UserDialogs.h"
 #include "export/Blocks.h"
 #include "export/EndingCommands.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -108,8 +110,9 @@ Field refusedField(const CreditsInstallation &credits)
 } // namespace
 
 GameInstallDialog::GameInstallDialog(UserDialogs &dialogs, const CreditsInstallation &proposal,
-                                     QWidget *parent)
-    : QDialog(parent), m_dialogs(dialogs), m_blockCount(proposal.blockCount)
+                                     BlockSource blocks, QWidget *parent)
+    : QDialog(parent), m_dialogs(dialogs), m_blockCount(proposal.blockCount),
+      m_blocks(std::move(blocks))
 {
     setObjectName(QStringLiteral("gameInstallDialog"));
     setWindowTitle(tr("Ins Spiel schreiben"));
@@ -122,6 +125,21 @@ GameInstallDialog::GameInstallDialog(UserDialogs &dialogs, const CreditsInstalla
         connect(edit, &QLineEdit::textChanged, this, &GameInstallDialog::updateCheck);
     connect(m_options, &EndingOptionsPanel::changed, this, &GameInstallDialog::updateCheck);
     readGame();
+}
+
+void GameInstallDialog::playCredits()
+{
+    const ScrollOptions options = m_options->options();
+    QImage background;
+    if (options.background == ScrollOptions::Background::Picture && m_game)
+        background = QImage(m_game->pictureFile(options.backgroundName));
+    try {
+        ScrollPreviewWindow window(m_blocks, m_blockCount, options, background, this);
+        window.exec();
+    } catch (const AbspannwerkError &error) {
+        // Numbers the ending cannot use; the reason stands beside them already.
+        m_dialogs.showMessage(this, userMessage(error));
+    }
 }
 
 void GameInstallDialog::createControls()
@@ -169,6 +187,10 @@ void GameInstallDialog::createControls()
     m_writeButton->setObjectName(QStringLiteral("writeButton"));
     buttons->addButton(tr("Abbrechen"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("cancelButton"));
+    QPushButton *play = buttons->addButton(tr("Abspielen..."), QDialogButtonBox::ActionRole);
+    play->setObjectName(QStringLiteral("playButton"));
+    play->setAutoDefault(false);
+    connect(play, &QPushButton::clicked, this, &GameInstallDialog::playCredits);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/CreditsInstaller.h"
+#include "render/BlockSource.h"
 
 #include <QDialog>
 
@@ -22,8 +23,9 @@ class GameInstallDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // blocks gives the credits' blocks for playing the ending as chosen.
     GameInstallDialog(UserDialogs &dialogs, const CreditsInstallation &proposal,
-                      QWidget *parent = nullptr);
+                      BlockSource blocks, QWidget *parent = nullptr);
 
     // The installation as the fields give it.
     CreditsInstallation installation() const;
@@ -33,6 +35,8 @@ public:
 private:
     void createControls();
     void browse();
+    // Plays the ending with the options as they stand, over the game's background picture.
+    void playCredits();
     // Reads the game of the folder field again.
     void readGame();
     // Shows what an installation would meet in the game as read.
@@ -44,6 +48,7 @@ private:
 
     UserDialogs &m_dialogs;
     int m_blockCount;
+    BlockSource m_blocks;
     std::optional<GameInstallTarget> m_game;
     QString m_gameRefusal; // why the folder field names no game that can be read
     std::optional<InstallationCheck> m_check;

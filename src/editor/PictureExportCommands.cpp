@@ -100,7 +100,8 @@ void PictureExportCommands::showRpgMakerCommands()
 void PictureExportCommands::playCredits()
 {
     const int count = m_session.blockCount();
-    ScrollPreviewWindow window(m_session.picture().creditsPicture().blockSource(), count, m_window);
+    ScrollPreviewWindow window(m_session.picture().creditsPicture().blockSource(), count,
+                               ScrollOptions(), QImage(), m_window);
     window.exec();
 }
 

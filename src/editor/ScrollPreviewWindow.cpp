@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSlider>
@@ -23,12 +24,26 @@ constexpr QSize kScreenSize(ScrollSimulation::kScreenWidth *kScale,
 constexpr int kTickMs = 15;
 constexpr int kSpeeds[] = {1, 2, 4};
 
-std::vector<PictureCommand> commandsFor(int blocks)
+std::vector<PictureCommand> commandsFor(int blocks, const ScrollOptions &options)
 {
-    // The ending as the installer writes it by default; the commands need names, the simulation
-    // only the block numbers.
+    // The commands need names, the simulation only the block numbers.
     const QString base = QStringLiteral("credits");
-    return EndingCommands::commands(blockPictureNames(base, blocks), ScrollOptions(), base);
+    return EndingCommands::commands(blockPictureNames(base, blocks), options, base);
+}
+
+// The runtime shows a picture centred where it is put: a background of another size than the
+// screen is centred on it.
+QImage onScreen(const QImage &background)
+{
+    if (background.isNull())
+        return background;
+    QImage screen(ScrollSimulation::kScreenWidth, ScrollSimulation::kScreenHeight,
+                  QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter painter(&screen);
+    painter.drawImage((screen.width() - background.width()) / 2,
+                      (screen.height() - background.height()) / 2, background);
+    return screen;
 }
 
 // The original runtime shows 16 bits a pixel: 5 for red and blue, 6 for green.
@@ -45,13 +60,19 @@ QString playingTime(int frame)
 
 } // namespace
 
-ScrollPreviewWindow::ScrollPreviewWindow(BlockSource blocks, int blockCount, QWidget *parent)
+ScrollPreviewWindow::ScrollPreviewWindow(BlockSource blocks, int blockCount,
+                                         const ScrollOptions &options, const QImage &background,
+                                         QWidget *parent)
     : QDialog(parent),
-      // The last picture holds transparent rows below the last block, not a block of its own.
-      m_blocks([blocks = std::move(blocks), blockCount](int block) {
+      // Block 0 is the background. The last picture holds transparent rows below the last
+      // block, not a block of its own.
+      m_blocks([blocks = std::move(blocks), blockCount,
+                background = onScreen(background)](int block) {
+          if (block == 0)
+              return background;
           return block <= blockCount ? blocks(block) : QImage();
       }),
-      m_simulation(commandsFor(blockCount))
+      m_simulation(commandsFor(blockCount, options))
 {
     setObjectName(QStringLiteral("scrollPreviewWindow"));
     setWindowTitle(tr("RPG-Maker 2000 - Rollbild - Abspann"));

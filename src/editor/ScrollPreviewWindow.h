@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/ScrollOptions.h"
 #include "export/ScrollSimulation.h"
 
 #include <QDialog>
@@ -20,8 +21,11 @@ class ScrollPreviewWindow : public QDialog {
 
 public:
     // blocks gives the 300 x 400 pictures 1 to blockCount, in the order they are shown; it is
-    // asked for the blocks of each frame drawn, so it must outlive the window.
-    ScrollPreviewWindow(BlockSource blocks, int blockCount, QWidget *parent = nullptr);
+    // asked for the blocks of each frame drawn, so it must outlive the window. The ending runs
+    // as options make the installer write it; background is the game's picture behind the
+    // credits, where the options name one (black where it is null).
+    ScrollPreviewWindow(BlockSource blocks, int blockCount, const ScrollOptions &options = {},
+                        const QImage &background = {}, QWidget *parent = nullptr);
 
     int frame() const { return m_simulation.frame(); }
     bool isPlaying() const { return m_timer.isActive(); }

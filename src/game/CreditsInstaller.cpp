@@ -251,6 +251,16 @@ GameInstallTarget::GameInstallTarget(const QString &gameFolder)
 {
 }
 
+QString GameInstallTarget::pictureFile(const QString &name) const
+{
+    const QDir folder(QDir(m_gameFolder).filePath(m_pictureFolder));
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name)) {
+        if (file.completeBaseName().compare(name, Qt::CaseInsensitive) == 0)
+            return file.absoluteFilePath();
+    }
+    return QString();
+}
+
 InstallationCheck GameInstallTarget::check(const CreditsInstallation &credits) const
 {
     checkRequest(credits);

@@ -75,6 +75,9 @@ public:
     // pieces in its Music/ folder, as read with the game, sorted.
     const QStringList &pictureNames() const { return m_pictureNames; }
     const QStringList &musicNames() const { return m_musicNames; }
+    // The file of the game's picture of that name (without extension); empty where there is
+    // none.
+    QString pictureFile(const QString &name) const;
 
 private:
     // The credits' pictures in the game's picture folder.

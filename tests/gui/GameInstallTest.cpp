@@ -7,6 +7,7 @@
 #include "RealGames.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GameInstallDialog.h"
+#include "editor/ScrollPreviewWindow.h"
 #include "export/Blocks.h"
 #include "export/BmpWriter.h"
 #include "export/EndingCommands.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +137,8 @@ private slots:
     void typingNamesKeepsTheGameAsRead();
     void endingOptionsStartAtThePlainScrollAndListTheGamesFiles();
     void refusalsAreShownBesideTheirField();
+    void playsTheEndingAsChosen_data();
+    void playsTheEndingAsChosen();
 };
 
 void GameInstallTest::initTestCase()
@@ -503,6 +507,61 @@ void GameInstallTest::refusalsAreShownBesideTheirField()
                           QStringLiteral("RPG Maker 2003|||Die beiden Bilder des "
                                          "Abspanns brauchen verschiedene Nummern, nicht zweimal "
                                          "3.")}));
+}
+
+void GameInstallTest::playsTheEndingAsChosen_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QRgb>("shown");
+
+    QTest::newRow("the map") << "die Karte (wie bisher)" << qRgb(0, 0, 0);
+    QTest::newRow("black") << "Schwarz" << qRgb(0, 0, 0);
+    QTest::newRow("a picture of the game") << "Sterne" << qRgb(0, 0, 200);
+}
+
+// "Abspielen..." plays the ending with the options as they stand: three blocks at 5 s a block
+// take 20 s, over the game's picture where it is chosen.
+void GameInstallTest::playsTheEndingAsChosen()
+{
+    QFETCH(QString, background);
+    QFETCH(QRgb, shown);
+
+    const Game game(Lcf::database(Lcf::Release::Rpg2003));
+    QDir().mkpath(game.path(QStringLiteral("Picture")));
+    // Smaller than the screen: the runtime centres it and leaves the rest black.
+    QImage stars(300, 200, QImage::Format_RGB32);
+    stars.fill(qRgb(0, 0, 200));
+    QVERIFY(stars.save(game.path(QStringLiteral("Picture/Sterne.png"))));
+    Editor editor;
+    fillThreeBlocks(editor.session);
+    QString time;
+    QImage screen;
+    const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))->setText(game.dir.path());
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("speedSpin"))->setValue(5.0);
+        dialog->findChild<QComboBox *>(QStringLiteral("backgroundChoice"))
+            ->setCurrentText(background);
+        const WhenShown<ScrollPreviewWindow> play([&](ScrollPreviewWindow *window) {
+            time = window->findChild<QLabel *>(QStringLiteral("timeLabel"))->text();
+            screen = window->findChild<QLabel *>(QStringLiteral("screen"))
+                         ->pixmap()
+                         .toImage()
+                         .convertToFormat(QImage::Format_RGB32);
+            window->reject();
+        });
+        QTest::mouseClick(DialogAnswer::button(dialog, "playButton"), Qt::LeftButton);
+        QVERIFY(play.answered());
+        QTest::mouseClick(DialogAnswer::button(dialog, "cancelButton"), Qt::LeftButton);
+    });
+    install(editor);
+
+    QVERIFY(answer.answered());
+    QVERIFY2(time.endsWith(QStringLiteral(" / 0:20")), qPrintable(time));
+    // The credits start below the screen: the first frame shows what lies behind them, the
+    // picture in the middle and black at the edges.
+    QCOMPARE(screen.pixel(screen.width() / 2, screen.height() / 2), shown);
+    QCOMPARE(screen.pixel(2, 2), qRgb(0, 0, 0));
+    QVERIFY(game.pictures() == QStringList{QStringLiteral("Sterne.png")});
 }
 
 QTEST_MAIN(GameInstallTest)
