@@ -20,13 +20,14 @@ enum class Option {
     Background,
     Music,
     Hold,
+    LastBlock,
     End,
     Format
 };
 
 const QSet<Option> kEndingOptions = {Option::Speed, Option::Pictures, Option::Background,
-                                     Option::Music, Option::Hold,     Option::End,
-                                     Option::Format};
+                                     Option::Music, Option::Hold,     Option::LastBlock,
+                                     Option::End,   Option::Format};
 
 struct CommandRules {
     QSet<Option> allowed;
@@ -61,6 +62,7 @@ std::optional<Option> optionNamed(const QString &name)
         {QStringLiteral("--background"), Option::Background},
         {QStringLiteral("--music"), Option::Music},
         {QStringLiteral("--hold"), Option::Hold},
+        {QStringLiteral("--last-block"), Option::LastBlock},
         {QStringLiteral("--end"), Option::End},
         {QStringLiteral("--format"), Option::Format},
     };
@@ -169,6 +171,10 @@ void setEndingOption(ScrollOptions &scroll, Option option, const QString &value)
     case Option::Hold:
         scroll.holdTenths =
             parseTenths(QStringLiteral("--hold"), value, 0, ScrollOptions::kMaxHoldTenths);
+        break;
+    case Option::LastBlock:
+        scroll.lastBlockStays = parseChoice<bool>(QStringLiteral("--last-block"), value,
+                                                  {{"leave", false}, {"stay", true}});
         break;
     case Option::End:
         scroll.ending =
@@ -358,6 +364,8 @@ QString helpText()
         "                               aus (Standard: die laufende Musik bleibt)\n"
         "  --hold SEKUNDEN              Hält den letzten Block so lange in der Bildmitte an\n"
         "                               (Standard 0: kein Halt)\n"
+        "  --last-block leave|stay      Der letzte Block verlässt danach den Bildschirm\n"
+        "                               (Standard) oder bleibt in der Bildmitte stehen\n"
         "  --end caller|title|gameover  Danach: zurück zum Aufrufer (Standard), zum Titelbild\n"
         "                               oder Game Over\n"
         "  --format bmp|png             Bilder als 8-Bit-Bitmap (Standard) oder 8-Bit-PNG\n"

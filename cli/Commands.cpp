@@ -222,6 +222,8 @@ QJsonObject choicesToJson(const ScrollOptions &scroll, const EndingCommands::Pic
             {QStringLiteral("background"), backgroundName(scroll)},
             {QStringLiteral("music"), scroll.music},
             {QStringLiteral("hold"), scroll.holdTenths / 10.0},
+            {QStringLiteral("lastBlock"),
+             scroll.lastBlockStays ? QStringLiteral("stay") : QStringLiteral("leave")},
             {QStringLiteral("end"), endingName(scroll.ending)},
             {QStringLiteral("format"),
              scroll.format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp")}};

@@ -429,7 +429,8 @@ TEST(CliTest, InstallPutsTheCreditsIntoTheGame)
         {QStringLiteral("backup"), QStringLiteral("RPG_RT.ldb.bak")},
         {QStringLiteral("options"),
          jsonObject(R"({"speed": 14, "pictures": [1, 2], "background": "map", "music": "",
-                        "hold": 0, "end": "caller", "format": "bmp"})")},
+                        "hold": 0, "lastBlock": "leave", "end": "caller",
+                        "format": "bmp"})")},
         // The database's own events leave pictures 1 and 2 alone; its maps are not beside it.
         {QStringLiteral("picturesInUse"), QJsonArray()},
         {QStringLiteral("freePictures"), QJsonArray{1, 2}},
@@ -544,6 +545,8 @@ TEST(CliTest, CommandsListWhatInstallWrites)
          QStringLiteral("--format"), QStringLiteral("png")},
         {QStringLiteral("--background"), QStringLiteral("Sterne"), QStringLiteral("--end"),
          QStringLiteral("gameover")},
+        {QStringLiteral("--hold"), QStringLiteral("3"), QStringLiteral("--last-block"),
+         QStringLiteral("stay")},
     };
     const std::map<QString, quint32> codes = {
         {QStringLiteral("Show Picture"), 11110},  {QStringLiteral("Move Picture"), 11120},
@@ -574,6 +577,7 @@ TEST(CliTest, CommandsListWhatInstallWrites)
         EXPECT_TRUE(listed.out.endsWith(
             options.contains(QStringLiteral("title"))      ? "Return to Title Screen\n"
             : options.contains(QStringLiteral("gameover")) ? "Game Over\n"
+            : options.contains(QStringLiteral("stay"))     ? "Wait: 3.0 s\n"
                                                            : "Erase Picture: 2\n"));
     }
 }
@@ -593,6 +597,8 @@ TEST(CliTest, EndingOptionsAreCheckedAsTyped)
          QStringLiteral("--end erwartet caller|title|gameover, nicht \"menu\"")},
         {{QStringLiteral("--format"), QStringLiteral("gif")},
          QStringLiteral("--format erwartet bmp|png, nicht \"gif\"")},
+        {{QStringLiteral("--last-block"), QStringLiteral("bleibt")},
+         QStringLiteral("--last-block erwartet leave|stay, nicht \"bleibt\"")},
     };
     for (const auto &[options, message] : cases) {
         const CliRun run = runCli(QStringList{QStringLiteral("commands"), rba} + options);

@@ -19,8 +19,8 @@ QStringList files(int count)
 
 QStringList lines(int blocks, const ScrollOptions &options)
 {
-    return formatCommandList(EndingCommands::commands(files(blocks), options,
-                                                      QStringLiteral("credits")))
+    return formatCommandList(
+               EndingCommands::commands(files(blocks), options, QStringLiteral("credits")))
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
@@ -71,22 +71,35 @@ TEST(EndingCommands, OptionsAddBackgroundMusicStopAndEnding)
     options.music = QStringLiteral("Fanfare");
     options.holdTenths = 35;
     options.ending = ScrollOptions::Ending::GameOver;
+    EXPECT_EQ(
+        lines(2, options),
+        QStringList({QStringLiteral("Show Picture: 1, credits_schwarz, (160, 120), no "
+                                    "transparent colour"),
+                     QStringLiteral("Play BGM: Fanfare"),
+                     QStringLiteral("Show Picture: 2, credits01, (160, 640)"),
+                     QStringLiteral("Move Picture: 2, (160, 240), 10.0 s (W)"),
+                     // Block 2 arrives with block 1's picture and stops mid-screen.
+                     QStringLiteral("Move Picture: 2, (160, -80), 8.0 s (W)"),
+                     QStringLiteral("Wait: 3.5 s"),
+                     QStringLiteral("Move Picture: 2, (160, -160), 2.0 s (W)"),
+                     QStringLiteral("Show Picture: 3, credits02, (160, 240)"),
+                     QStringLiteral("Erase Picture: 2"), QStringLiteral("Fade Out BGM: 10.0 s"),
+                     QStringLiteral("Move Picture: 3, (160, -160), 10.0 s (W)"),
+                     QStringLiteral("Erase Picture: 3"), QStringLiteral("Erase Picture: 1"),
+                     QStringLiteral("Game Over")}));
+    // Staying, the last block stops for good: the music fades during the stop, nothing is
+    // erased, and the game goes on with the block on the screen.
+    options.lastBlockStays = true;
     EXPECT_EQ(lines(2, options),
               QStringList({QStringLiteral("Show Picture: 1, credits_schwarz, (160, 120), no "
                                           "transparent colour"),
                            QStringLiteral("Play BGM: Fanfare"),
                            QStringLiteral("Show Picture: 2, credits01, (160, 640)"),
                            QStringLiteral("Move Picture: 2, (160, 240), 10.0 s (W)"),
-                           // Block 2 arrives with block 1's picture and stops mid-screen.
                            QStringLiteral("Move Picture: 2, (160, -80), 8.0 s (W)"),
-                           QStringLiteral("Wait: 3.5 s"),
-                           QStringLiteral("Move Picture: 2, (160, -160), 2.0 s (W)"),
-                           QStringLiteral("Show Picture: 3, credits02, (160, 240)"),
-                           QStringLiteral("Erase Picture: 2"),
-                           QStringLiteral("Fade Out BGM: 10.0 s"),
-                           QStringLiteral("Move Picture: 3, (160, -160), 10.0 s (W)"),
-                           QStringLiteral("Erase Picture: 3"), QStringLiteral("Erase Picture: 1"),
+                           QStringLiteral("Fade Out BGM: 3.5 s"), QStringLiteral("Wait: 3.5 s"),
                            QStringLiteral("Game Over")}));
+    options.lastBlockStays = false;
     options.background = ScrollOptions::Background::Picture;
     options.backgroundName = QStringLiteral("Sterne");
     options.ending = ScrollOptions::Ending::Title;
@@ -121,12 +134,15 @@ TEST(EndingCommands, PictureNumbersKeepTheBackgroundBelow)
         EXPECT_EQ(EndingCommands::pictures(options), c.expected) << c.first << "," << c.second;
     }
     const std::pair<std::array<int, 3>, QString> refused[] = {
-        {{4, 4, 0}, QStringLiteral("Die beiden Bilder des Abspanns brauchen verschiedene "
-                                   "Nummern, nicht zweimal 4")},
-        {{1, 2, 0}, QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen des "
-                                   "Abspanns (1 und 2), denn höhere Nummern liegen oben")},
-        {{2, 5, 3}, QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen des "
-                                   "Abspanns (2 und 5), denn höhere Nummern liegen oben")},
+        {{4, 4, 0},
+         QStringLiteral("Die beiden Bilder des Abspanns brauchen verschiedene "
+                        "Nummern, nicht zweimal 4")},
+        {{1, 2, 0},
+         QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen des "
+                        "Abspanns (1 und 2), denn höhere Nummern liegen oben")},
+        {{2, 5, 3},
+         QStringLiteral("Das Hintergrundbild braucht eine Nummer ab 1 unter denen des "
+                        "Abspanns (2 und 5), denn höhere Nummern liegen oben")},
     };
     for (const auto &[numbers, message] : refused) {
         ScrollOptions options;
@@ -143,45 +159,63 @@ TEST(EndingCommands, PictureNumbersKeepTheBackgroundBelow)
 }
 
 // Every frame of the ending, as the runtime places pictures: the blocks on screen touch exactly
-// (tops 400 apart), each block rises without a jump back, and at the end none is left.
+// (tops 400 apart), each block rises without a jump back, and at the end none is left, or only
+// the last block where it stopped when it stays.
+void expectBlocksTouchInEveryFrame(const ScrollOptions &options, int blocks)
+{
+    const int tenths = options.tenthsPerBlock;
+    const bool stays = options.lastBlockStays;
+    ScrollSimulation simulation(
+        EndingCommands::commands(files(blocks), options, QStringLiteral("credits")));
+    // Staying, the last rise ends where the last block's middle meets the screen's.
+    const int toMiddle = (tenths * 320 + 200) / 400;
+    ASSERT_EQ(simulation.totalFrames(),
+              stays ? 6 * ((blocks - 1) * tenths + toMiddle + options.holdTenths)
+                    : 6 * ((blocks + 1) * tenths + options.holdTenths));
+    std::map<int, int> lastTop;
+    int pairsSeen = 0;
+    for (; simulation.frame() < simulation.totalFrames(); simulation.step()) {
+        const std::map<int, int> tops = visibleBlockTops(simulation, blocks);
+        for (const auto &[block, top] : tops) {
+            if (tops.contains(block + 1)) {
+                ++pairsSeen;
+                ASSERT_EQ(tops.at(block + 1) - top, 400) << "frame " << simulation.frame();
+            }
+            if (lastTop.contains(block)) {
+                ASSERT_LE(top, lastTop[block]) << "frame " << simulation.frame();
+                ASSERT_GE(top, lastTop[block] - 400 / (6 * tenths) - 2)
+                    << "frame " << simulation.frame();
+            }
+            lastTop[block] = top;
+        }
+    }
+    simulation.step();
+    if (stays) {
+        ASSERT_EQ(simulation.pictures().size(), 1u);
+        EXPECT_EQ(visibleBlockTops(simulation, blocks).at(blocks), -80);
+    } else {
+        EXPECT_TRUE(simulation.pictures().empty());
+    }
+    EXPECT_EQ(int(lastTop.size()), blocks);
+    if (blocks > 1) {
+        EXPECT_GT(pairsSeen, (blocks - 1) * 6 * tenths / (stays ? 4 : 2));
+    }
+}
+
 TEST(EndingCommands, BlocksTouchInEveryFrame)
 {
-    const int speeds[] = {5, 37, 140, 255};
-    const int holds[] = {0, 30};
-    for (int tenths : speeds) {
+    for (int tenths : {5, 37, 140, 255}) {
         for (int blocks = 1; blocks <= 5; ++blocks) {
-            for (int hold : holds) {
-                SCOPED_TRACE(testing::Message() << tenths << " tenths, " << blocks
-                                                << " blocks, hold " << hold);
-                ScrollOptions options;
-                options.tenthsPerBlock = tenths;
-                options.holdTenths = hold;
-                ScrollSimulation simulation(
-                    EndingCommands::commands(files(blocks), options, QStringLiteral("credits")));
-                ASSERT_EQ(simulation.totalFrames(), 6 * ((blocks + 1) * tenths + hold));
-                std::map<int, int> lastTop;
-                int pairsSeen = 0;
-                for (; simulation.frame() < simulation.totalFrames(); simulation.step()) {
-                    const std::map<int, int> tops = visibleBlockTops(simulation, blocks);
-                    for (const auto &[block, top] : tops) {
-                        if (tops.contains(block + 1)) {
-                            ++pairsSeen;
-                            ASSERT_EQ(tops.at(block + 1) - top, 400)
-                                << "frame " << simulation.frame();
-                        }
-                        if (lastTop.contains(block)) {
-                            ASSERT_LE(top, lastTop[block]) << "frame " << simulation.frame();
-                            ASSERT_GE(top, lastTop[block] - 400 / (6 * tenths) - 2)
-                                << "frame " << simulation.frame();
-                        }
-                        lastTop[block] = top;
-                    }
-                }
-                simulation.step();
-                EXPECT_TRUE(simulation.pictures().empty());
-                EXPECT_EQ(int(lastTop.size()), blocks);
-                if (blocks > 1) {
-                    EXPECT_GT(pairsSeen, (blocks - 1) * 6 * tenths / 2);
+            for (int hold : {0, 30}) {
+                for (bool stays : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << tenths << " tenths, " << blocks << " blocks, hold " << hold
+                                 << (stays ? ", stays" : ""));
+                    ScrollOptions options;
+                    options.tenthsPerBlock = tenths;
+                    options.holdTenths = hold;
+                    options.lastBlockStays = stays;
+                    expectBlocksTouchInEveryFrame(options, blocks);
                 }
             }
         }

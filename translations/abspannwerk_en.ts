@@ -163,6 +163,8 @@ Abspann-Optionen (commands und install):
                                aus (Standard: die laufende Musik bleibt)
   --hold SEKUNDEN              Hält den letzten Block so lange in der Bildmitte an
                                (Standard 0: kein Halt)
+  --last-block leave|stay      Der letzte Block verlässt danach den Bildschirm
+                               (Standard) oder bleibt in der Bildmitte stehen
   --end caller|title|gameover  Danach: zurück zum Aufrufer (Standard), zum Titelbild
                                oder Game Over
   --format bmp|png             Bilder als 8-Bit-Bitmap (Standard) oder 8-Bit-PNG
@@ -237,6 +239,8 @@ Ending options (commands and install):
                                the end (default: the music playing stays)
   --hold SECONDS               Stops the last block this long in the middle of the
                                screen (default 0: no stop)
+  --last-block leave|stay      Afterwards the last block leaves the screen (default)
+                               or stays in the middle of it
   --end caller|title|gameover  Afterwards: back to the caller (default), to the title
                                screen or Game Over
   --format bmp|png             Pictures as 8-bit bitmap (default) or 8-bit PNG (also
@@ -587,6 +591,14 @@ call. Errors go to standard error.
     <message>
         <source>Bildformat:</source>
         <translation>Picture format:</translation>
+    </message>
+    <message>
+        <source>danach hinauslaufen lassen</source>
+        <translation>then let it leave</translation>
+    </message>
+    <message>
+        <source>danach stehen lassen</source>
+        <translation>then let it stay</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,12 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
     m_musicChoice = choice(parent, "musicChoice", {tr("die laufende Musik behalten")});
     m_hold = secondsSpin(parent, "holdSpin", 0, ScrollOptions::kMaxHoldTenths, 0);
     m_hold->setSpecialValueText(tr("nicht anhalten"));
+    m_lastBlockChoice = choice(parent, "lastBlockChoice",
+                               {tr("danach hinauslaufen lassen"), tr("danach stehen lassen")});
+    auto *lastBlock = new QHBoxLayout;
+    lastBlock->addWidget(m_hold);
+    lastBlock->addWidget(m_lastBlockChoice);
+    lastBlock->addStretch();
     m_endChoice = choice(parent, "endChoice",
                          {tr("zurück zum Aufrufer"), tr("zum Titelbild"), tr("Game Over")});
     m_formatChoice = choice(parent, "formatChoice", PictureFormatNames::names());
@@ -85,7 +91,7 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
     form->addRow(QString(), m_numbersLabel);
     form->addRow(tr("Hintergrund:"), m_backgroundChoice);
     form->addRow(tr("Musik:"), m_musicChoice);
-    form->addRow(tr("Letzten Block in der Mitte anhalten:"), m_hold);
+    form->addRow(tr("Letzten Block in der Mitte anhalten:"), lastBlock);
     form->addRow(tr("Danach:"), m_endChoice);
     form->addRow(tr("Bildformat:"), m_formatChoice);
 
@@ -93,7 +99,8 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
         connect(spin, &QSpinBox::valueChanged, this, &EndingOptionsPanel::changed);
     for (QDoubleSpinBox *spin : {m_speed, m_hold})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &EndingOptionsPanel::changed);
-    for (QComboBox *box : {m_backgroundChoice, m_musicChoice, m_endChoice, m_formatChoice})
+    for (QComboBox *box :
+         {m_backgroundChoice, m_musicChoice, m_lastBlockChoice, m_endChoice, m_formatChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &EndingOptionsPanel::changed);
 }
 
@@ -113,6 +120,7 @@ ScrollOptions EndingOptionsPanel::options() const
     if (m_musicChoice->currentIndex() > 0)
         options.music = m_musicChoice->currentText();
     options.holdTenths = int(std::lround(m_hold->value() * 10));
+    options.lastBlockStays = m_lastBlockChoice->currentIndex() == 1;
     options.ending = static_cast<ScrollOptions::Ending>(m_endChoice->currentIndex());
     options.format = PictureFormatNames::format(m_formatChoice->currentIndex());
     return options;

@@ -41,6 +41,7 @@ private:
     QComboBox *m_backgroundChoice = nullptr;
     QComboBox *m_musicChoice = nullptr;
     QDoubleSpinBox *m_hold = nullptr;
+    QComboBox *m_lastBlockChoice = nullptr;
     QComboBox *m_endChoice = nullptr;
     QComboBox *m_formatChoice = nullptr;
 };

@@ -42,8 +42,18 @@ PictureCommand simple(PictureCommand::Kind kind, int number = 0, int tenths = 0,
     return command;
 }
 
+// The first part of a rise from fromY, at the pace of the whole: up to where the block arriving
+// has its middle on the screen's middle line (four fifths of the way). Returns its tenths.
+int riseToMiddle(std::vector<PictureCommand> &out, int number, int fromY, int tenths)
+{
+    const int holdY = fromY - kBlockHeight + kBlockMidScreenOffset;
+    const int firstPart = (tenths * (fromY - holdY) + kBlockHeight / 2) / kBlockHeight;
+    out.push_back(move(number, holdY, firstPart));
+    return firstPart;
+}
+
 // One block height in tenths, stopping for hold tenths where the block arriving has its middle
-// on the screen's middle line (at the fifth of the way).
+// on the screen's middle line.
 void rise(std::vector<PictureCommand> &out, int number, int fromY, int tenths, int holdTenths)
 {
     const int toY = fromY - kBlockHeight;
@@ -51,11 +61,18 @@ void rise(std::vector<PictureCommand> &out, int number, int fromY, int tenths, i
         out.push_back(move(number, toY, tenths));
         return;
     }
-    const int holdY = toY + kBlockMidScreenOffset;
-    const int firstPart = (tenths * (fromY - holdY) + kBlockHeight / 2) / kBlockHeight;
-    out.push_back(move(number, holdY, firstPart));
+    const int firstPart = riseToMiddle(out, number, fromY, tenths);
     out.push_back(simple(PictureCommand::Kind::Wait, 0, holdTenths));
     out.push_back(move(number, toY, tenths - firstPart));
+}
+
+// How the game goes on once the credits are over.
+void addEnding(std::vector<PictureCommand> &out, ScrollOptions::Ending ending)
+{
+    if (ending == ScrollOptions::Ending::Title)
+        out.push_back(simple(PictureCommand::Kind::ReturnToTitle));
+    else if (ending == ScrollOptions::Ending::GameOver)
+        out.push_back(simple(PictureCommand::Kind::GameOver));
 }
 
 } // namespace
@@ -144,27 +161,35 @@ std::vector<PictureCommand> commands(const QStringList &fileNames, const ScrollO
 
     int current = numbers.first;
     out.push_back(show(current, 1, fileNames.front(), kFirstBlockBelowY));
-    // Block 1 arrives as the first block of picture 1, every further block as the second block
-    // of the picture before it.
-    rise(out, current, kFirstBlockBelowY, tenths, count == 1 ? options.holdTenths : 0);
-    for (int j = 1; j <= count; ++j) {
+    // Rise j brings block j + 1: block 1 arrives as the first block of picture 1, every further
+    // block as the second block of the picture before it; rise count takes the last one away.
+    for (int j = 0; j <= count; ++j) {
         if (j > 1) {
             const int next = current == numbers.first ? numbers.second : numbers.first;
             out.push_back(show(next, j, fileNames[j - 1], kSecondBlockBelowY));
             out.push_back(simple(PictureCommand::Kind::Erase, current));
             current = next;
         }
+        const int fromY = j == 0 ? kFirstBlockBelowY : kSecondBlockBelowY;
+        if (j == count - 1 && options.lastBlockStays) {
+            // The last block stays where it stopped, and so does what lies behind it.
+            riseToMiddle(out, current, fromY, tenths);
+            if (!options.music.isEmpty())
+                out.push_back(simple(PictureCommand::Kind::FadeOutMusic, 0,
+                                     options.holdTenths > 0 ? options.holdTenths : tenths));
+            if (options.holdTenths > 0)
+                out.push_back(simple(PictureCommand::Kind::Wait, 0, options.holdTenths));
+            addEnding(out, options.ending);
+            return out;
+        }
         if (j == count && !options.music.isEmpty())
             out.push_back(simple(PictureCommand::Kind::FadeOutMusic, 0, tenths));
-        rise(out, current, kSecondBlockBelowY, tenths, j == count - 1 ? options.holdTenths : 0);
+        rise(out, current, fromY, tenths, j == count - 1 ? options.holdTenths : 0);
     }
     out.push_back(simple(PictureCommand::Kind::Erase, current));
     if (numbers.background)
         out.push_back(simple(PictureCommand::Kind::Erase, *numbers.background));
-    if (options.ending == ScrollOptions::Ending::Title)
-        out.push_back(simple(PictureCommand::Kind::ReturnToTitle));
-    else if (options.ending == ScrollOptions::Ending::GameOver)
-        out.push_back(simple(PictureCommand::Kind::GameOver));
+    addEnding(out, options.ending);
     return out;
 }
 

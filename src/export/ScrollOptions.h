@@ -27,6 +27,9 @@ struct ScrollOptions {
     QString backgroundName; // a picture of the game's Picture/ folder (Background::Picture)
     QString music;          // a piece of the game's Music/ folder; empty keeps what plays
     int holdTenths = 0;     // the last block stops mid-screen this long
+    // After its stop the last block stays mid-screen, with the background, for what follows;
+    // otherwise it rises out of the screen and every picture is erased.
+    bool lastBlockStays = false;
     Ending ending = Ending::Caller;
     PictureFormat format = PictureFormat::Bmp;
 

@@ -2,8 +2,8 @@
 // up in a real RPG Maker 2003 game.
 
 #include "EditorHarness.h"
-#include "PictureChecks.h"
 #include "GameTestSupport.h"
+#include "PictureChecks.h"
 #include "RealGames.h"
 #include "editor/FontSettingsWindow.h"
 #include "editor/GameInstallDialog.h"
@@ -16,7 +16,6 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -25,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -403,8 +403,8 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
 {
     // A database of its own is enough here.
     const Game game(Lcf::database(Lcf::Release::Rpg2003));
-    for (const char *file : {"Picture/Sterne.png", "Picture/Wolken.bmp", "Music/Abschied.mid",
-                             "Music/Fanfare.ogg"}) {
+    for (const char *file :
+         {"Picture/Sterne.png", "Picture/Wolken.bmp", "Music/Abschied.mid", "Music/Fanfare.ogg"}) {
         QDir().mkpath(QFileInfo(game.path(QString::fromLatin1(file))).path());
         QFile(game.path(QString::fromLatin1(file))).open(QIODevice::WriteOnly);
     }
@@ -428,10 +428,15 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
                 items << box->itemText(i);
             return items;
         };
-        defaults = {spinText("speedSpin"),           spinText("firstPictureSpin"),
-                    spinText("secondPictureSpin"),   spinText("backgroundPictureSpin"),
-                    spinText("holdSpin"),            combo("backgroundChoice")->currentText(),
-                    combo("musicChoice")->currentText(), combo("endChoice")->currentText(),
+        defaults = {spinText("speedSpin"),
+                    spinText("firstPictureSpin"),
+                    spinText("secondPictureSpin"),
+                    spinText("backgroundPictureSpin"),
+                    spinText("holdSpin"),
+                    combo("lastBlockChoice")->currentText(),
+                    combo("backgroundChoice")->currentText(),
+                    combo("musicChoice")->currentText(),
+                    combo("endChoice")->currentText(),
                     combo("formatChoice")->currentText()};
         backgrounds = entries(combo("backgroundChoice"));
         music = entries(combo("musicChoice"));
@@ -446,16 +451,17 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
     install(editor);
 
     QVERIFY(answer.answered());
-    QCOMPARE(defaults, QStringList({QStringLiteral("14.0 s"), QStringLiteral("automatisch"),
-                                    QStringLiteral("automatisch"), QStringLiteral("automatisch"),
-                                    QStringLiteral("nicht anhalten"),
-                                    QStringLiteral("die Karte (wie bisher)"),
-                                    QStringLiteral("die laufende Musik behalten"),
-                                    QStringLiteral("zurück zum Aufrufer"),
-                                    QStringLiteral("BMP (jede Version)")}));
-    QCOMPARE(backgrounds, QStringList({QStringLiteral("die Karte (wie bisher)"),
-                                       QStringLiteral("Schwarz"), QStringLiteral("Sterne"),
-                                       QStringLiteral("Wolken")}));
+    QCOMPARE(
+        defaults,
+        QStringList({QStringLiteral("14.0 s"), QStringLiteral("automatisch"),
+                     QStringLiteral("automatisch"), QStringLiteral("automatisch"),
+                     QStringLiteral("nicht anhalten"), QStringLiteral("danach hinauslaufen lassen"),
+                     QStringLiteral("die Karte (wie bisher)"),
+                     QStringLiteral("die laufende Musik behalten"),
+                     QStringLiteral("zurück zum Aufrufer"), QStringLiteral("BMP (jede Version)")}));
+    QCOMPARE(backgrounds,
+             QStringList({QStringLiteral("die Karte (wie bisher)"), QStringLiteral("Schwarz"),
+                          QStringLiteral("Sterne"), QStringLiteral("Wolken")}));
     QCOMPARE(music, QStringList({QStringLiteral("die laufende Musik behalten"),
                                  QStringLiteral("Abschied"), QStringLiteral("Fanfare")}));
     QCOMPARE(numbers, QStringLiteral("Bilder 1 und 2: im Spiel sonst nicht benutzt"));
