@@ -600,6 +600,10 @@ call. Errors go to standard error.
         <source>danach stehen lassen</source>
         <translation>then let it stay</translation>
     </message>
+    <message>
+        <source>= %1 Pixel je Sekunde</source>
+        <translation>= %1 pixels a second</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>

@@ -1,12 +1,14 @@
 #include "editor/EndingOptionsPanel.h"
 
 #include "editor/PictureFormatNames.h"
+#include "export/Blocks.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSpinBox>
 
 #include <cmath>
@@ -57,6 +59,12 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
     m_speed = secondsSpin(parent, "speedSpin", ScrollOptions::kMinTenthsPerBlock,
                           ScrollOptions::kMaxTenthsPerBlock, ScrollOptions::kDefaultTenthsPerBlock);
     m_speed->setToolTip(tr("So lange braucht ein Block (400 Pixel) über den Bildschirm."));
+    m_pixelSpeedLabel = new QLabel(parent);
+    m_pixelSpeedLabel->setObjectName(QStringLiteral("pixelSpeedLabel"));
+    auto *speed = new QHBoxLayout;
+    speed->addWidget(m_speed);
+    speed->addWidget(m_pixelSpeedLabel);
+    speed->addStretch();
     m_first = pictureSpin(parent, "firstPictureSpin");
     m_second = pictureSpin(parent, "secondPictureSpin");
     m_background = pictureSpin(parent, "backgroundPictureSpin");
@@ -86,7 +94,7 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
                          {tr("zurück zum Aufrufer"), tr("zum Titelbild"), tr("Game Over")});
     m_formatChoice = choice(parent, "formatChoice", PictureFormatNames::names());
 
-    form->addRow(tr("Zeit je Block:"), m_speed);
+    form->addRow(tr("Zeit je Block:"), speed);
     form->addRow(tr("Bildnummern:"), numbers);
     form->addRow(QString(), m_numbersLabel);
     form->addRow(tr("Hintergrund:"), m_backgroundChoice);
@@ -99,9 +107,18 @@ EndingOptionsPanel::EndingOptionsPanel(QFormLayout *form, QWidget *parent) : QOb
         connect(spin, &QSpinBox::valueChanged, this, &EndingOptionsPanel::changed);
     for (QDoubleSpinBox *spin : {m_speed, m_hold})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &EndingOptionsPanel::changed);
+    connect(m_speed, &QDoubleSpinBox::valueChanged, this, &EndingOptionsPanel::showPixelSpeed);
+    showPixelSpeed();
     for (QComboBox *box :
          {m_backgroundChoice, m_musicChoice, m_lastBlockChoice, m_endChoice, m_formatChoice})
         connect(box, &QComboBox::currentIndexChanged, this, &EndingOptionsPanel::changed);
+}
+
+void EndingOptionsPanel::showPixelSpeed()
+{
+    m_pixelSpeedLabel->setText(
+        tr("= %1 Pixel je Sekunde")
+            .arg(QLocale().toString(kBlockHeight / m_speed->value(), 'f', 1)));
 }
 
 ScrollOptions EndingOptionsPanel::options() const

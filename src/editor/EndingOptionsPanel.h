@@ -32,8 +32,11 @@ signals:
 
 private:
     static void offer(QComboBox *choice, int fixedEntries, const QStringList &names);
+    // The speed also as the runtime's scroll in pixels a second.
+    void showPixelSpeed();
 
     QDoubleSpinBox *m_speed = nullptr;
+    QLabel *m_pixelSpeedLabel = nullptr;
     QSpinBox *m_first = nullptr;
     QSpinBox *m_second = nullptr;
     QSpinBox *m_background = nullptr;

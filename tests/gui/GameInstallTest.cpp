@@ -414,6 +414,7 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
     QStringList backgrounds;
     QStringList music;
     QString numbers;
+    QString pixelSpeed;
     const WhenShown<GameInstallDialog> answer([&](GameInstallDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("gameFolderEdit"))->setText(game.dir.path());
         const auto spinText = [dialog](const char *name) {
@@ -441,6 +442,7 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
         backgrounds = entries(combo("backgroundChoice"));
         music = entries(combo("musicChoice"));
         numbers = DialogAnswer::text(dialog, "pictureNumbersLabel");
+        pixelSpeed = DialogAnswer::text(dialog, "pixelSpeedLabel");
         // The chosen options go into the game.
         combo("backgroundChoice")->setCurrentText(QStringLiteral("Sterne"));
         combo("musicChoice")->setCurrentText(QStringLiteral("Fanfare"));
@@ -465,6 +467,8 @@ void GameInstallTest::endingOptionsStartAtThePlainScrollAndListTheGamesFiles()
     QCOMPARE(music, QStringList({QStringLiteral("die laufende Musik behalten"),
                                  QStringLiteral("Abschied"), QStringLiteral("Fanfare")}));
     QCOMPARE(numbers, QStringLiteral("Bilder 1 und 2: im Spiel sonst nicht benutzt"));
+    // 400 pixels in 14 seconds.
+    QCOMPARE(pixelSpeed, QStringLiteral("= 28.6 Pixel je Sekunde"));
     QCOMPARE(game.pictures(),
              QStringList({QStringLiteral("Sterne.png"), QStringLiteral("Wolken.bmp"),
                           QStringLiteral("credits01.png"), QStringLiteral("credits02.png"),
