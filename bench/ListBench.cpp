@@ -29,9 +29,9 @@ public:
         CreditsFile::write(source, file);
         file.close();
         m_window.show();
+        m_window.activateWindow();
         m_session.load(file.fileName());
-        m_list = m_window.findChild<CreditsTreeView *>(QStringLiteral("sectionTree"));
-        m_list->setFocus();
+        m_window.findChild<CreditsTreeView *>(QStringLiteral("sectionTree"))->setFocus();
         m_session.setSelectedNode(m_session.document().nodeAt(nodeCount - 1));
         settle();
     }
@@ -46,10 +46,12 @@ public:
         settle();
     }
     bool editing() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
-    // An entry added and taken away again: the list's rows change as after any edit.
+    // An entry added to the last section and taken away again: the list's rows change as
+    // after any edit.
     void addAndUndo()
     {
-        m_session.addEntry(m_session.selectedNode(), QStringLiteral("Neu"));
+        const CreditsDocument &document = m_session.document();
+        m_session.addEntry(document.nodeAt(document.count() - 1), QStringLiteral("Neu"));
         m_session.history().undo();
         settle();
     }
@@ -68,7 +70,6 @@ private:
     QtUserDialogs m_dialogs;
     CreditsSession m_session;
     MainWindow m_window{m_session, m_dialogs};
-    CreditsTreeView *m_list = nullptr;
 };
 
 // Alternates first and second on each iteration, the way a user goes back and forth.
