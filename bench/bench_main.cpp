@@ -1,10 +1,11 @@
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 
-// Fonts and images need an application object; the benchmarks run headless.
+// Fonts, images and the editor's widgets need an application object; the benchmarks run
+// headless.
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
     // this, glibc returns large freed blocks after every iteration and the next one
     // page-faults them back in, which measures the kernel instead of the code.
     mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

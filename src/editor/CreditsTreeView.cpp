@@ -58,6 +58,12 @@ CreditsTreeView::CreditsTreeView(CreditsTreeModel &model, CreditsSession &sessio
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setDragEnabled(false);
+    // Every row is one line of text. Uniform rows let the list place a row without measuring
+    // every row above it, which cost seconds per key at the end of a long list once a change
+    // had dropped the measured heights. The warning icon of a marked row keeps to the text's
+    // height, so that a marked row is as tall as any other.
+    setUniformRowHeights(true);
+    fitIconsToText();
     setItemDelegate(new EditorKeysDelegate(this, this));
     setModel(&m_model);
     connectSignals();
@@ -74,6 +80,19 @@ void CreditsTreeView::connectSignals()
             [this](const CreditsNode *node) { expand(m_model.indexOf(node)); });
     // Sections stay expanded: a collapse that gets past the disabled user controls is undone.
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex &index) { expand(index); });
+}
+
+void CreditsTreeView::fitIconsToText()
+{
+    const int height = fontMetrics().height();
+    setIconSize(QSize(height, height));
+}
+
+void CreditsTreeView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitIconsToText();
+    QTreeView::changeEvent(event);
 }
 
 const CreditsNode *CreditsTreeView::selectedNode() const

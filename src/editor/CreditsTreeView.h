@@ -33,6 +33,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -48,6 +49,7 @@ protected:
 
 private:
     void connectSignals();
+    void fitIconsToText();
     // Shows the session's selected node as the one highlighted row.
     void showSelectedNode();
     void selectNode(const CreditsNode *node);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,14 @@ ShownErrors shownErrors(Editor &editor)
     const auto *line = editor.control<QLabel>("scriptErrorLine");
     shown.line = line->isVisible() ? line->text() : QString();
     return shown;
+}
+
+// The side of the icons the list draws: its own icon size, or else the style's small icons.
+int shownIconSide(const QTreeView &tree)
+{
+    return tree.iconSize().isValid()
+               ? tree.iconSize().height()
+               : tree.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &tree);
 }
 
 void select(Editor &editor, const QString &text)
@@ -215,6 +224,15 @@ void ScriptErrorsTest::cutTextsAreMarkedAndCounted()
              (QStringList{longSection + u": Zu breit: wird am Bildrand abgeschnitten"_s,
                           u"\\X Musik: Fehler im Script!\nUnbekannter Befehl: \\X"_s}));
     QCOMPARE(shown.line, u"Fehler im Script! (1 Stelle) – 2 Texte zu breit"_s);
+
+    // A marked row is as tall as any other, and its warning icon fits in it.
+    const auto *model = static_cast<const CreditsTreeModel *>(editor.tree.model());
+    const QRect marked =
+        editor.tree.visualRect(model->indexOf(findNode(editor.document, longSection)));
+    const QRect plain =
+        editor.tree.visualRect(model->indexOf(findNode(editor.document, u"Anna"_s)));
+    QCOMPARE(marked.height(), plain.height());
+    QVERIFY(shownIconSide(editor.tree) <= marked.height());
 
     // The line names no node; a click on it selects the first one marked.
     auto *line = editor.control<QLabel>("scriptErrorLine");
