@@ -127,11 +127,16 @@ struct FontWindow {
         return control<GradientStrip>(QStringLiteral("frameStrip%1").arg(number));
     }
 
-    // Shows the window modally, runs action inside and returns the modal result. A window
-    // that action leaves open is closed through its frame.
+    // Shows the window modally, runs action inside once it is the active window, as it is for
+    // the user, and returns the modal result. A window that action leaves open is closed
+    // through its frame.
     int open(const std::function<void()> &action = {})
     {
         const WhenShown<FontSettingsWindow> inside([&](FontSettingsWindow *) {
+            // Closed before its activation arrived, the window would get it while hidden, and
+            // Qt would move its focus on to the next button.
+            if (!QTest::qWaitForWindowActive(&window))
+                qWarning("the font settings window did not become active");
             if (action)
                 action();
             if (window.isVisible())
