@@ -71,34 +71,29 @@ TEST(EndingCommands, OptionsAddBackgroundMusicStopAndEnding)
     options.music = QStringLiteral("Fanfare");
     options.holdTenths = 35;
     options.ending = ScrollOptions::Ending::GameOver;
+    // Block 2 arrives with block 1's picture and stops mid-screen.
+    const QStringList untilTheStop = {
+        QStringLiteral("Show Picture: 1, credits_schwarz, (160, 120), no transparent colour"),
+        QStringLiteral("Play BGM: Fanfare"),
+        QStringLiteral("Show Picture: 2, credits01, (160, 640)"),
+        QStringLiteral("Move Picture: 2, (160, 240), 10.0 s (W)"),
+        QStringLiteral("Move Picture: 2, (160, -80), 8.0 s (W)")};
     EXPECT_EQ(
         lines(2, options),
-        QStringList({QStringLiteral("Show Picture: 1, credits_schwarz, (160, 120), no "
-                                    "transparent colour"),
-                     QStringLiteral("Play BGM: Fanfare"),
-                     QStringLiteral("Show Picture: 2, credits01, (160, 640)"),
-                     QStringLiteral("Move Picture: 2, (160, 240), 10.0 s (W)"),
-                     // Block 2 arrives with block 1's picture and stops mid-screen.
-                     QStringLiteral("Move Picture: 2, (160, -80), 8.0 s (W)"),
-                     QStringLiteral("Wait: 3.5 s"),
-                     QStringLiteral("Move Picture: 2, (160, -160), 2.0 s (W)"),
-                     QStringLiteral("Show Picture: 3, credits02, (160, 240)"),
-                     QStringLiteral("Erase Picture: 2"), QStringLiteral("Fade Out BGM: 10.0 s"),
-                     QStringLiteral("Move Picture: 3, (160, -160), 10.0 s (W)"),
-                     QStringLiteral("Erase Picture: 3"), QStringLiteral("Erase Picture: 1"),
-                     QStringLiteral("Game Over")}));
+        untilTheStop +
+            QStringList({QStringLiteral("Wait: 3.5 s"),
+                         QStringLiteral("Move Picture: 2, (160, -160), 2.0 s (W)"),
+                         QStringLiteral("Show Picture: 3, credits02, (160, 240)"),
+                         QStringLiteral("Erase Picture: 2"), QStringLiteral("Fade Out BGM: 10.0 s"),
+                         QStringLiteral("Move Picture: 3, (160, -160), 10.0 s (W)"),
+                         QStringLiteral("Erase Picture: 3"), QStringLiteral("Erase Picture: 1"),
+                         QStringLiteral("Game Over")}));
     // Staying, the last block stops for good: the music fades during the stop, nothing is
     // erased, and the game goes on with the block on the screen.
     options.lastBlockStays = true;
-    EXPECT_EQ(lines(2, options),
-              QStringList({QStringLiteral("Show Picture: 1, credits_schwarz, (160, 120), no "
-                                          "transparent colour"),
-                           QStringLiteral("Play BGM: Fanfare"),
-                           QStringLiteral("Show Picture: 2, credits01, (160, 640)"),
-                           QStringLiteral("Move Picture: 2, (160, 240), 10.0 s (W)"),
-                           QStringLiteral("Move Picture: 2, (160, -80), 8.0 s (W)"),
-                           QStringLiteral("Fade Out BGM: 3.5 s"), QStringLiteral("Wait: 3.5 s"),
-                           QStringLiteral("Game Over")}));
+    EXPECT_EQ(lines(2, options), untilTheStop + QStringList({QStringLiteral("Fade Out BGM: 3.5 s"),
+                                                             QStringLiteral("Wait: 3.5 s"),
+                                                             QStringLiteral("Game Over")}));
     options.lastBlockStays = false;
     options.background = ScrollOptions::Background::Picture;
     options.backgroundName = QStringLiteral("Sterne");

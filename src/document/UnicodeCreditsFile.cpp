@@ -11,12 +11,12 @@
 
 namespace {
 
-// The first four are CreditsRun's.
+// The texts both files hold, and the settings only this one holds.
 enum Terminator : unsigned char {
-    FirstTitle = 0,
-    SecondTitle = 1,
-    Section = 2,
-    Entry = 3,
+    FirstTitle = static_cast<unsigned char>(CreditsRun::FirstTitle),
+    SecondTitle = static_cast<unsigned char>(CreditsRun::SecondTitle),
+    Section = static_cast<unsigned char>(CreditsRun::Section),
+    Entry = static_cast<unsigned char>(CreditsRun::Entry),
     SplitWord = 5,
     Footer = 6,
 };
