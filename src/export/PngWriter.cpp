@@ -11,6 +11,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstring>
 #include <vector>
@@ -113,18 +114,56 @@ bool isBlack(const uchar *line)
                        [](QRgb pixel) { return (pixel & RGB_MASK) == 0; });
 }
 
-// The palette indexes of a row of pixels, bitDepth bits each, the first pixel in the highest
-// bits of a byte as PNG stores them. Black is index 0, as in the rows left black.
-void packIndexes(const QRgb *pixels, ColourIndex &colours, int bitDepth,
-                 std::vector<png_byte> &packed)
+// A row's pixels as palette indexes, rounded up to whole bytes of any bit depth with black.
+using RowIndexes = std::array<png_byte, (kBlockWidth + 7) / 8 * 8>;
+
+// The palette index of each pixel of a row that is not all black. A row of credits holds black
+// and, nearly always, one colour of text: that colour is looked up once and the row is matched
+// against it in one go, which the compiler does for many pixels at once; only a row with more
+// colours looks up the others pixel by pixel.
+void indexRow(const QRgb *pixels, ColourIndex &colours, RowIndexes &indexes)
 {
-    std::fill(packed.begin(), packed.end(), png_byte(0));
+    const auto isInk = [](QRgb pixel) { return (pixel & RGB_MASK) != 0; };
+    const QRgb ink = *std::find_if(pixels, pixels + kBlockWidth, isInk) & RGB_MASK;
+    const png_byte inkIndex = colours.indexOf(ink);
+    // Without branches, so that the loop can run on many pixels at once.
+    unsigned otherColours = 0;
     for (int x = 0; x < kBlockWidth; ++x) {
-        if ((pixels[x] & RGB_MASK) == 0)
-            continue;
-        const int bit = x * bitDepth;
-        packed[std::size_t(bit / 8)] |=
-            png_byte(colours.indexOf(pixels[x]) << (8 - bitDepth - bit % 8));
+        const QRgb pixel = pixels[x] & RGB_MASK;
+        indexes[std::size_t(x)] = pixel == ink ? inkIndex : 0;
+        otherColours |= unsigned(pixel != ink) & unsigned(pixel != 0);
+    }
+    if (!otherColours)
+        return;
+    for (int x = 0; x < kBlockWidth; ++x) {
+        if (isInk(pixels[x]) && (pixels[x] & RGB_MASK) != ink)
+            indexes[std::size_t(x)] = colours.indexOf(pixels[x]);
+    }
+}
+
+// The indexes Bits bits each, the first pixel in the highest bits of a byte as PNG stores them.
+template <int Bits> void packIndexes(const RowIndexes &indexes, std::vector<png_byte> &packed)
+{
+    constexpr std::size_t kPerByte = 8 / Bits;
+    for (std::size_t byte = 0; byte < packed.size(); ++byte) {
+        png_byte bits = 0;
+        for (std::size_t i = 0; i < kPerByte; ++i)
+            bits = png_byte(bits << Bits | indexes[byte * kPerByte + i]);
+        packed[byte] = bits;
+    }
+}
+
+void packIndexes(const RowIndexes &indexes, int bitDepth, std::vector<png_byte> &packed)
+{
+    switch (bitDepth) {
+    case 1:
+        return packIndexes<1>(indexes, packed);
+    case 2:
+        return packIndexes<2>(indexes, packed);
+    case 4:
+        return packIndexes<4>(indexes, packed);
+    default:
+        return packIndexes<8>(indexes, packed);
     }
 }
 
@@ -198,6 +237,7 @@ static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockS
     // work, is cheaper than libpng's packing of every pixel.
     const std::size_t rowBytes = (std::size_t(kBlockWidth) * std::size_t(bitDepth) + 7) / 8;
     ColourIndex colours(palette);
+    RowIndexes indexes{};
     std::vector<png_byte> row(rowBytes);
     const std::vector<png_byte> blackRow(rowBytes, 0);
     for (int number = 1; number <= blockCount; ++number) {
@@ -208,15 +248,16 @@ static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockS
                      .arg(kBlockWidth)
                      .arg(kBlockHeight));
         for (int y = 0; y < kBlockHeight; ++y) {
-            const png_byte *indexes = blackRow.data();
+            const png_byte *packedRow = blackRow.data();
             // Most rows of credits are black from edge to edge.
             if (!isBlack(block.constScanLine(y))) {
                 const auto *line = reinterpret_cast<const QRgb *>(block.constScanLine(y));
-                packIndexes(line, colours, bitDepth, row);
-                indexes = row.data();
+                indexRow(line, colours, indexes);
+                packIndexes(indexes, bitDepth, row);
+                packedRow = row.data();
             }
-            png.call([indexes](png_structp out, png_infop) {
-                png_write_row(out, const_cast<png_bytep>(indexes));
+            png.call([packedRow](png_structp out, png_infop) {
+                png_write_row(out, const_cast<png_bytep>(packedRow));
             });
         }
     }
