@@ -46,6 +46,7 @@ public:
         settle();
     }
     bool editing() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
+    int nodeCount() const { return m_session.document().count(); }
     // An entry added to the last section and taken away again: the list's rows change as
     // after any edit.
     void addAndUndo()
@@ -126,3 +127,22 @@ static void BM_ListTypeInPlace(benchmark::State &state)
     pressInTurn(state, list, Qt::Key_X, Qt::Key_Backspace);
 }
 BENCHMARK(BM_ListTypeInPlace)->Arg(100)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// Delete on the selected node, then Ctrl+Z: the list loses a row and gets it back, and the
+// preview is drawn again after each.
+static void BM_ListDeleteAndUndo(benchmark::State &state)
+{
+    EditorList list(int(state.range(0)));
+    const int nodeCount = list.nodeCount();
+    bool deleteNext = true;
+    for (auto _ : state) {
+        if (deleteNext)
+            list.press(Qt::Key_Delete);
+        else
+            list.press(Qt::Key_Z, Qt::ControlModifier);
+        if (list.nodeCount() != (deleteNext ? nodeCount - 1 : nodeCount))
+            state.SkipWithError("Delete or Ctrl+Z did not change the list");
+        deleteNext = !deleteNext;
+    }
+}
+BENCHMARK(BM_ListDeleteAndUndo)->Arg(100)->Arg(200000)->Unit(benchmark::kMillisecond);
