@@ -183,5 +183,9 @@ Qt::ItemFlags CreditsTreeModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    const Qt::ItemFlags editable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    // An entry never has children. Told so, the view lays out its rows without asking for each
+    // one whether it is expanded, a lookup in the model's persistent indexes that, with as many
+    // rows as long credits have, took a fifth of the time after every removal or insertion.
+    return nodeAt(index)->parent() ? editable | Qt::ItemNeverHasChildren : editable;
 }
