@@ -1,6 +1,7 @@
 #include "BenchDocuments.h"
 #include "document/CreditsDocument.h"
 #include "document/CreditsFile.h"
+#include "document/CreditsNode.h"
 #include "editor/CreditsTreeView.h"
 #include "editor/MainWindow.h"
 #include "editor/QtUserDialogs.h"
@@ -15,15 +16,28 @@
 
 namespace {
 
+// Every ninth node starts with a command the script does not know, so the list marks it.
+void markEveryNinthNode(CreditsDocument &document)
+{
+    for (int index = 0; index < document.count(); index += 9) {
+        CreditsNode *node = document.nodeAt(index);
+        node->setText(QStringLiteral("\\q ") + node->text());
+    }
+}
+
 // The editor's main window showing credits of nodeCount nodes, with the list focused on its
 // last node. A key goes to the widget with the focus, as the window system delivers it, and
 // the event loop then runs until the window is repainted.
 class EditorList {
 public:
-    explicit EditorList(int nodeCount)
+    enum class Marks { None, EveryNinthNode };
+
+    explicit EditorList(int nodeCount, Marks marks = Marks::None)
     {
         CreditsDocument source;
         fillTypicalCredits(source, nodeCount);
+        if (marks == Marks::EveryNinthNode)
+            markEveryNinthNode(source);
         QTemporaryFile file;
         file.open();
         CreditsFile::write(source, file);
@@ -43,6 +57,11 @@ public:
         QApplication::sendEvent(target, &down);
         QKeyEvent up(QEvent::KeyRelease, key, modifiers, keyText(key));
         QApplication::sendEvent(target, &up);
+        settle();
+    }
+    void focusFirstTitle()
+    {
+        m_window.findChild<QLineEdit *>(QStringLiteral("title1Edit"))->setFocus();
         settle();
     }
     bool editing() const { return qobject_cast<QLineEdit *>(QApplication::focusWidget()); }
@@ -146,3 +165,13 @@ static void BM_ListDeleteAndUndo(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ListDeleteAndUndo)->Arg(100)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A character typed into the first title and erased again, in credits where every ninth node is
+// marked as a script error: the marks of the list stay as they are.
+static void BM_MarkedTitleKeystroke(benchmark::State &state)
+{
+    EditorList list(int(state.range(0)), EditorList::Marks::EveryNinthNode);
+    list.focusFirstTitle();
+    pressInTurn(state, list, Qt::Key_X, Qt::Key_Backspace);
+}
+BENCHMARK(BM_MarkedTitleKeystroke)->Arg(100)->Arg(200000)->Unit(benchmark::kMillisecond);
