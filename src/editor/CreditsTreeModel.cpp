@@ -35,13 +35,19 @@ void CreditsTreeModel::connectDocument()
             [this](const CreditsNode *parent, int first, int last) {
                 beginInsertRows(indexOf(parent), first, last);
             });
-    connect(&m_document, &CreditsDocument::nodesInserted, this, [this] { endInsertRows(); });
+    connect(&m_document, &CreditsDocument::nodesInserted, this, [this] {
+        m_rowsChangedSinceMarks = true;
+        endInsertRows();
+    });
     connect(&m_document, &CreditsDocument::nodesAboutToBeRemoved, this,
             [this](const CreditsNode *parent, int first, int last) {
                 forgetMarks(parent, first, last);
                 beginRemoveRows(indexOf(parent), first, last);
             });
-    connect(&m_document, &CreditsDocument::nodesRemoved, this, [this] { endRemoveRows(); });
+    connect(&m_document, &CreditsDocument::nodesRemoved, this, [this] {
+        m_rowsChangedSinceMarks = true;
+        endRemoveRows();
+    });
     connect(
         &m_document, &CreditsDocument::nodeAboutToBeMoved, this,
         [this](const CreditsNode *node, const CreditsNode *destinationParent, int destinationRow) {
@@ -49,12 +55,18 @@ void CreditsTreeModel::connectDocument()
             beginMoveRows(indexOf(node->parent()), row, row, indexOf(destinationParent),
                           destinationRow);
         });
-    connect(&m_document, &CreditsDocument::nodeMoved, this, [this] { endMoveRows(); });
+    connect(&m_document, &CreditsDocument::nodeMoved, this, [this] {
+        m_rowsChangedSinceMarks = true;
+        endMoveRows();
+    });
     connect(&m_document, &CreditsDocument::aboutToBeCleared, this, [this] {
         beginResetModel();
         m_marks.clear();
     });
-    connect(&m_document, &CreditsDocument::cleared, this, [this] { endResetModel(); });
+    connect(&m_document, &CreditsDocument::cleared, this, [this] {
+        m_rowsChangedSinceMarks = true;
+        endResetModel();
+    });
     connect(&m_document, &CreditsDocument::textChanged, this, [this](const CreditsNode *node) {
         const QModelIndex changed = indexOf(node);
         emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
@@ -136,6 +148,14 @@ QVariant CreditsTreeModel::mark(const CreditsNode *node, int role) const
 
 void CreditsTreeModel::setMarks(const QList<ScriptError> &errors, const QList<int> &cutTexts)
 {
+    // After a change of text alone every node keeps its index, so a pass that reports the same
+    // indexes marks the same nodes: with many marks, making them again cost more than the
+    // keystroke's whole pass.
+    if (!m_rowsChangedSinceMarks && errors == m_markedErrors && cutTexts == m_markedCutTexts)
+        return;
+    m_markedErrors = errors;
+    m_markedCutTexts = cutTexts;
+    m_rowsChangedSinceMarks = false;
     QHash<const CreditsNode *, QStringList> unknownCommands;
     for (const ScriptError &error : errors)
         unknownCommands[m_document.nodeAt(error.nodeIndex)].append(error.command);

@@ -51,4 +51,8 @@ private:
     // The tooltip of each marked node, keyed by node, so that a mark moves with its node
     // until the next pass.
     QHash<const CreditsNode *, QString> m_marks;
+    // What the marks were made from, and whether nodes have come, gone or moved since.
+    QList<ScriptError> m_markedErrors;
+    QList<int> m_markedCutTexts;
+    bool m_rowsChangedSinceMarks = false;
 };

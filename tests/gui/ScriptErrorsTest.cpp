@@ -133,6 +133,9 @@ void ScriptErrorsTest::marksFollowEveryPass()
              QTest::keyClick(&e.tree, Qt::Key_Up);
          },
          QStringList{grafikMark, benMark}, QStringLiteral("Fehler im Script! (3 Stellen)")},
+        // New nodes with the errors at the same places as before.
+        {"the same file opened again", [&](Editor &e) { e.mainWindow.openFile(fileName); },
+         QStringList{grafikMark, benMark}, QStringLiteral("Fehler im Script! (3 Stellen)")},
         {"a title typed",
          [](Editor &e) {
              QTest::keyClicks(e.control<QLineEdit>("title1Edit"), QStringLiteral("!"));
