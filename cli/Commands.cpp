@@ -225,8 +225,7 @@ QJsonObject choicesToJson(const ScrollOptions &scroll, const EndingCommands::Pic
             {QStringLiteral("lastBlock"),
              scroll.lastBlockStays ? QStringLiteral("stay") : QStringLiteral("leave")},
             {QStringLiteral("end"), endingName(scroll.ending)},
-            {QStringLiteral("format"),
-             scroll.format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp")}};
+            {QStringLiteral("format"), pictureFormatName(scroll.format)}};
 }
 
 QJsonArray picturesInUseToJson(const std::vector<PictureInUse> &inUse)

@@ -37,11 +37,10 @@ QString picturesDescription(const CreditsInstallation &credits, const QStringLis
     const PictureSet pictures(QString(), credits.pictureBase, credits.blockCount,
                               credits.options.format);
     const QStringList files = pictures.fileNames();
-    QString text = files.size() == 1
-                       ? GameInstallDialog::tr("1 Bild: %1").arg(files.first())
-                       : GameInstallDialog::tr("%1 Bilder: %2 bis %3")
-                             .arg(files.size())
-                             .arg(files.first(), files.last());
+    QString text = files.size() == 1 ? GameInstallDialog::tr("1 Bild: %1").arg(files.first())
+                                     : GameInstallDialog::tr("%1 Bilder: %2 bis %3")
+                                           .arg(files.size())
+                                           .arg(files.first(), files.last());
     if (!existing.isEmpty())
         text += GameInstallDialog::tr("\n%1 davon gibt es schon im Spiel; sie werden ersetzt.")
                     .arg(existing.size());
@@ -61,13 +60,14 @@ QString numbersDescription(const InstallationCheck &check)
                      .arg(use.number)
                      .arg(places.join(QStringLiteral(", ")));
     }
-    if (!check.picturesInUse.empty() && check.freePictures.empty())
-        lines << GameInstallDialog::tr("Frei ist keine Bildnummer, die diese Version zeigt.");
-    if (!check.picturesInUse.empty() && !check.freePictures.empty()) {
+    if (!check.picturesInUse.empty()) {
         QStringList free;
         for (int number : check.freePictures)
             free << QString::number(number);
-        lines << GameInstallDialog::tr("Frei sind zum Beispiel: %1").arg(free.join(QStringLiteral(", ")));
+        lines << (free.isEmpty()
+                      ? GameInstallDialog::tr("Frei ist keine Bildnummer, die diese Version zeigt.")
+                      : GameInstallDialog::tr("Frei sind zum Beispiel: %1")
+                            .arg(free.join(QStringLiteral(", "))));
     }
     lines << check.warnings;
     if (lines.isEmpty()) {
@@ -94,13 +94,11 @@ Field refusedField(const CreditsInstallation &credits)
         }
         return false;
     };
-    if (credits.eventName.isEmpty() || refuses([&credits] {
-            GameCodePage::encode(credits.eventName, QString());
-        }))
+    if (credits.eventName.isEmpty() ||
+        refuses([&credits] { GameCodePage::encode(credits.eventName, QString()); }))
         return Field::Event;
-    if (PictureSet::baseNameRefusal(credits.pictureBase) || refuses([&credits] {
-            GameCodePage::encode(credits.pictureBase, QString());
-        }))
+    if (PictureSet::baseNameRefusal(credits.pictureBase) ||
+        refuses([&credits] { GameCodePage::encode(credits.pictureBase, QString()); }))
         return Field::Pictures;
     if (refuses([&credits] { EndingCommands::pictures(credits.options); }))
         return Field::Numbers;

@@ -36,7 +36,6 @@ QString exportedQuestion(int count, const QString &folder)
 
 // The format chosen last is offered again.
 const QString kPictureFormatKey = QStringLiteral("export/bildformat");
-const QString kPng = QStringLiteral("png");
 
 } // namespace
 
@@ -126,17 +125,17 @@ std::optional<QString> PictureExportCommands::askPictureBaseName()
 std::optional<PictureFormat> PictureExportCommands::askPictureFormat()
 {
     QSettings settings;
-    const PictureFormat offered = settings.value(kPictureFormatKey).toString() == kPng
-                                      ? PictureFormat::Png
-                                      : PictureFormat::Bmp;
+    const PictureFormat offered =
+        settings.value(kPictureFormatKey).toString() == pictureFormatName(PictureFormat::Png)
+            ? PictureFormat::Png
+            : PictureFormat::Bmp;
     const std::optional<int> chosen = m_dialogs.chooseItem(
         m_window, QCoreApplication::translate("PictureExportCommands", "Format der Pictures:"),
         PictureFormatNames::names(), PictureFormatNames::index(offered));
     if (!chosen)
         return std::nullopt;
     const PictureFormat format = PictureFormatNames::format(*chosen);
-    settings.setValue(kPictureFormatKey,
-                      format == PictureFormat::Png ? kPng : QStringLiteral("bmp"));
+    settings.setValue(kPictureFormatKey, pictureFormatName(format));
     return format;
 }
 

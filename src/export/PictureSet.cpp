@@ -43,6 +43,11 @@ std::optional<QString> PictureSet::baseNameRefusal(const QString &base)
     return std::nullopt;
 }
 
+QString pictureFormatName(PictureFormat format)
+{
+    return format == PictureFormat::Png ? QStringLiteral("png") : QStringLiteral("bmp");
+}
+
 QString PictureSet::extension() const
 {
     return m_format == PictureFormat::Png ? PngWriter::kExtension : BmpWriter::kExtension;

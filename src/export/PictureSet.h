@@ -12,6 +12,9 @@
 // reads, or the 8-bit indexed PNG.
 enum class PictureFormat { Bmp, Png };
 
+// "bmp" or "png", as options and settings name the format.
+QString pictureFormatName(PictureFormat format);
+
 // The blocks of the credits as numbered pictures in one folder, one file per block:
 // base01.bmp, base02.bmp, ... Whoever writes the pictures (the editor, the command-line tool,
 // the game installer) goes through it, so that the names and the rule for them agree.
