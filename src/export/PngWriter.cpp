@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "export/Blocks.h"
+#include "export/SerialTasks.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -14,6 +15,7 @@
 #include <array>
 #include <csetjmp>
 #include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
@@ -142,7 +144,7 @@ void indexRow(const QRgb *pixels, ColourIndex &colours, RowIndexes &indexes)
 }
 
 // The indexes Bits bits each, the first pixel in the highest bits of a byte as PNG stores them.
-template <int Bits> void packIndexes(const RowIndexes &indexes, std::vector<png_byte> &packed)
+template <int Bits> void packIndexes(const RowIndexes &indexes, std::span<png_byte> packed)
 {
     constexpr std::size_t kPerByte = 8 / Bits;
     for (std::size_t byte = 0; byte < packed.size(); ++byte) {
@@ -153,7 +155,7 @@ template <int Bits> void packIndexes(const RowIndexes &indexes, std::vector<png_
     }
 }
 
-void packIndexes(const RowIndexes &indexes, int bitDepth, std::vector<png_byte> &packed)
+void packIndexes(const RowIndexes &indexes, int bitDepth, std::span<png_byte> packed)
 {
     switch (bitDepth) {
     case 1:
@@ -165,6 +167,85 @@ void packIndexes(const RowIndexes &indexes, int bitDepth, std::vector<png_byte> 
     default:
         return packIndexes<8>(indexes, packed);
     }
+}
+
+// Rows of blocks as the file stores them: palette indexes of bitDepth bits each.
+class RowPacker {
+public:
+    RowPacker(const QList<QRgb> &palette, int bitDepth)
+        : m_colours(palette), m_bitDepth(bitDepth),
+          m_rowBytes((std::size_t(kBlockWidth) * std::size_t(bitDepth) + 7) / 8)
+    {
+    }
+
+    std::size_t rowBytes() const { return m_rowBytes; }
+
+    void pack(const uchar *line, std::span<png_byte> packed)
+    {
+        // Most rows of credits are black from edge to edge: index 0 throughout.
+        if (isBlack(line)) {
+            std::fill(packed.begin(), packed.end(), png_byte(0));
+            return;
+        }
+        indexRow(reinterpret_cast<const QRgb *>(line), m_colours, m_indexes);
+        packIndexes(m_indexes, m_bitDepth, packed);
+    }
+
+private:
+    ColourIndex m_colours;
+    int m_bitDepth;
+    std::size_t m_rowBytes;
+    RowIndexes m_indexes{};
+};
+
+QImage checkedBlock(const BlockSource &blocks, int number)
+{
+    QImage block = blocks(number).convertToFormat(QImage::Format_RGB32);
+    if (block.size() != QSize(kBlockWidth, kBlockHeight))
+        fail(QCoreApplication::translate("PngWriter", "Block %1 ist nicht %2 x %3 Pixel groß")
+                 .arg(number)
+                 .arg(kBlockWidth)
+                 .arg(kBlockHeight));
+    return block;
+}
+
+void writeRow(PngStream &png, const png_byte *row)
+{
+    png.call([row](png_structp out, png_infop) { png_write_row(out, const_cast<png_bytep>(row)); });
+}
+
+// Each row goes to the compression as soon as it is packed.
+void writeRowByRow(PngStream &png, RowPacker &packer, int blockCount, const BlockSource &blocks)
+{
+    std::vector<png_byte> row(packer.rowBytes());
+    for (int number = 1; number <= blockCount; ++number) {
+        const QImage block = checkedBlock(blocks, number);
+        for (int y = 0; y < kBlockHeight; ++y) {
+            packer.pack(block.constScanLine(y), row);
+            writeRow(png, row.data());
+        }
+    }
+}
+
+// The compression, the dearest step, runs on a helper thread beside the drawing and packing of
+// the next block.
+void writeBesideDrawing(PngStream &png, RowPacker &packer, int blockCount,
+                        const BlockSource &blocks)
+{
+    const std::size_t rowBytes = packer.rowBytes();
+    SerialTasks compression;
+    for (int number = 1; number <= blockCount; ++number) {
+        const QImage block = checkedBlock(blocks, number);
+        std::vector<png_byte> rows(rowBytes * kBlockHeight);
+        for (int y = 0; y < kBlockHeight; ++y)
+            packer.pack(block.constScanLine(y),
+                        std::span(rows).subspan(std::size_t(y) * rowBytes, rowBytes));
+        compression.add([&png, rows = std::move(rows), rowBytes] {
+            for (std::size_t row = 0; row < rows.size(); row += rowBytes)
+                writeRow(png, rows.data() + row);
+        });
+    }
+    compression.finish();
 }
 
 QString germanNumber(qint64 number)
@@ -207,9 +288,11 @@ QList<QRgb> coloursOf(const QImage &rgb)
 
 namespace PngWriter {
 
+enum class Compression { RowByRow, BesideDrawing };
+
 // Writes the picture with bitDepth bits for each pixel's index.
 static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockSource &blocks,
-                        int bitDepth)
+                        int bitDepth, Compression compression)
 {
     if (palette.isEmpty() || palette.size() > kMaxPaletteEntries)
         fail(QCoreApplication::translate("PngWriter", "%1 Farben passen in keine Palette")
@@ -235,32 +318,11 @@ static QByteArray write(const QList<QRgb> &palette, int blockCount, const BlockS
 
     // Rows go to libpng packed, as the file stores them: packing here, where black needs no
     // work, is cheaper than libpng's packing of every pixel.
-    const std::size_t rowBytes = (std::size_t(kBlockWidth) * std::size_t(bitDepth) + 7) / 8;
-    ColourIndex colours(palette);
-    RowIndexes indexes{};
-    std::vector<png_byte> row(rowBytes);
-    const std::vector<png_byte> blackRow(rowBytes, 0);
-    for (int number = 1; number <= blockCount; ++number) {
-        const QImage block = blocks(number).convertToFormat(QImage::Format_RGB32);
-        if (block.size() != QSize(kBlockWidth, kBlockHeight))
-            fail(QCoreApplication::translate("PngWriter", "Block %1 ist nicht %2 x %3 Pixel groß")
-                     .arg(number)
-                     .arg(kBlockWidth)
-                     .arg(kBlockHeight));
-        for (int y = 0; y < kBlockHeight; ++y) {
-            const png_byte *packedRow = blackRow.data();
-            // Most rows of credits are black from edge to edge.
-            if (!isBlack(block.constScanLine(y))) {
-                const auto *line = reinterpret_cast<const QRgb *>(block.constScanLine(y));
-                indexRow(line, colours, indexes);
-                packIndexes(indexes, bitDepth, row);
-                packedRow = row.data();
-            }
-            png.call([packedRow](png_structp out, png_infop) {
-                png_write_row(out, const_cast<png_bytep>(packedRow));
-            });
-        }
-    }
+    RowPacker packer(palette, bitDepth);
+    if (compression == Compression::BesideDrawing)
+        writeBesideDrawing(png, packer, blockCount, blocks);
+    else
+        writeRowByRow(png, packer, blockCount, blocks);
     png.call([](png_structp out, png_infop info) { png_write_end(out, info); });
     return png.takeBytes();
 }
@@ -271,7 +333,8 @@ QByteArray toBytes(const QList<QRgb> &palette, int blockCount, const BlockSource
     int bitDepth = 1;
     while ((1 << bitDepth) < palette.size())
         bitDepth *= 2;
-    return write(palette, blockCount, blocks, bitDepth);
+    return write(palette, blockCount, blocks, bitDepth,
+                 blockCount > 1 ? Compression::BesideDrawing : Compression::RowByRow);
 }
 
 QByteArray blockToBytes(const QImage &blocks)
@@ -290,7 +353,9 @@ QByteArray blockToBytes(const QImage &blocks)
         [&rgb](int number) {
             return rgb.copy(0, (number - 1) * kBlockHeight, kBlockWidth, kBlockHeight);
         },
-        8);
+        // Pictures of a block or two, written many in a row: a helper thread for each would
+        // cost more than it saves.
+        8, Compression::RowByRow);
 }
 
 } // namespace PngWriter
