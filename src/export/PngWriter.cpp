@@ -353,8 +353,9 @@ QByteArray blockToBytes(const QImage &blocks)
         [&rgb](int number) {
             return rgb.copy(0, (number - 1) * kBlockHeight, kBlockWidth, kBlockHeight);
         },
-        // Pictures of a block or two, written many in a row: a helper thread for each would
-        // cost more than it saves.
+        // Pictures of a block or two, written many in a row, have little drawing to compress
+        // beside; a buffer of whole blocks for each picture made the export twice as slow, as
+        // the memory went back to the system and was taken again for every picture.
         8, Compression::RowByRow);
 }
 
